@@ -9,7 +9,7 @@ namespace engine {
 // The one way a worker thread (HTTP, socket.io, host callbacks) reaches game code: post a
 // function here; the scheduler drains the queue at the start of the next frame.
 class MainThreadQueue {
-public:
+  public:
     static MainThreadQueue& instance();
 
     // Thread-safe.
@@ -24,7 +24,7 @@ public:
 
     size_t pending() const;
 
-private:
+  private:
     mutable std::mutex _mutex;
     std::vector<std::function<void()>> _queue;
     std::vector<std::function<void()>> _running;
