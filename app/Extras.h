@@ -96,12 +96,3 @@ class Extras {
     ExtrasImpl* platform = nullptr;
     std::string reserved;
 };
-
-// The host's calls into the game. Each only queues its work on the main thread, so any thread
-// may call them.
-namespace HostCallbacks {
-void setUserAvatar();
-void addCashBagPoint();
-void btnEnable();
-void loadRewardedVideoAds();
-}  // namespace HostCallbacks

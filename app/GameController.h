@@ -5,6 +5,7 @@
 // sign-up routing. Main thread only. Its sections live in GameController_<concern>.cpp.
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,10 @@ class GameController : public FacebookListener, public PushListener {
     void initLastDay();
     bool isDayHasPassed();
     void setTodayAsLastDay();
+    // The same, against a given local date (fields as the C library's broken-down time).
+    void initLastDay(const std::tm& today);
+    bool isDayHasPassed(const std::tm& today) const;
+    void setTodayAsLastDay(const std::tm& today);
     // Splits a card text such as "L-14-" at its dashes; `separator` is not consulted.
     std::string getSubStringValue(const std::string& text, const std::string& separator,
                                   std::string& first, int& number);
