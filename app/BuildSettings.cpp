@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/services/Config.h"
 #include "engine/services/Log.h"
 
 namespace {
@@ -29,17 +30,18 @@ const std::map<std::string, std::string>& compiledDefaults() {
     return defaults;
 }
 
+// Written at start-up (and by tests); the lock makes a late read from a worker thread safe.
 std::mutex settingsMutex;
-std::map<std::string, std::string> overrides;
+engine::Config& layers() {
+    static engine::Config config;
+    return config;
+}
 
 std::string value(const std::string& name) {
-    {
-        std::lock_guard<std::mutex> lock(settingsMutex);
-        auto it = overrides.find(name);
-        if (it != overrides.end()) return it->second;
-    }
     auto it = compiledDefaults().find(name);
-    return it == compiledDefaults().end() ? std::string() : it->second;
+    std::string fallback = it == compiledDefaults().end() ? std::string() : it->second;
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    return layers().getString(name, fallback);
 }
 
 std::string address(const std::string& name) {
@@ -67,8 +69,15 @@ double seconds(const std::string& name, double fallback) {
 namespace BuildSettings {
 
 void load(const std::string& defaultsFile, const std::string& configFile) {
-    (void)defaultsFile;
-    (void)configFile;
+    std::string overlay = configFile;
+    if (overlay.empty()) {
+        const char* fromEnvironment = std::getenv("ZARNOVI_CONFIG");
+        if (fromEnvironment) overlay = fromEnvironment;
+    }
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    layers().clear();
+    if (!defaultsFile.empty()) layers().loadDefaults(defaultsFile);
+    if (!overlay.empty()) layers().overlayFile(overlay);
 }
 
 bool overrideServer(const std::string& hostAndPort) {
@@ -87,12 +96,12 @@ bool overrideServer(const std::string& hostAndPort) {
 
 void set(const std::string& name, const std::string& text) {
     std::lock_guard<std::mutex> lock(settingsMutex);
-    overrides[name] = text;
+    layers().set(name, text);
 }
 
 void reset() {
     std::lock_guard<std::mutex> lock(settingsMutex);
-    overrides.clear();
+    layers().clear();
 }
 
 std::string gameServerHost() {

@@ -2,6 +2,8 @@
 #include <cstdlib>
 
 #include "app/GameController.h"
+#include "engine/services/Base64.h"
+#include "engine/services/FileUtils.h"
 
 namespace {
 std::tm localToday() {
@@ -86,4 +88,8 @@ std::string GameController::getSubStringValue(const std::string& text, const std
         if (++dashes == 2) break;
     }
     return result;
+}
+
+std::string GameController::getBase64EncodeForFile(const std::string& path) {
+    return engine::base64Encode(engine::FileUtils::getInstance().getDataFromFile(path));
 }

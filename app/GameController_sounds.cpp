@@ -1,0 +1,42 @@
+#include "app/Extras.h"
+#include "app/GameController.h"
+#include "engine/services/Audio.h"
+
+void GameController::setSFXEnabled(bool enabled) {
+    isSFXEnabled = enabled;
+    setBoolForKey("isSFXEnable", enabled);
+}
+
+void GameController::setBGMEnabled(bool enabled) {
+    isBGMEnabled = enabled;
+    setBoolForKey("isBGMEnable", enabled);
+}
+
+void GameController::seVibrateEnabled(bool enabled) {
+    isVibrateEnabled = enabled;
+    setBoolForKey("isVibrateEnable", enabled);
+}
+
+void GameController::playSFX(const std::string& name) {
+    if (isSFXEnabled) engine::Audio::getInstance().play(name, false, 1.0f);
+}
+
+void GameController::playBGM(const std::string& name, bool loop) {
+    if (isBGMEnabled) engine::Audio::getInstance().play(name, loop, 1.0f);
+}
+
+void GameController::stopSounds() {
+    engine::Audio::getInstance().stopAll();
+}
+
+void GameController::pauseSounds() {
+    engine::Audio::getInstance().pauseAll();
+}
+
+void GameController::resumeSounds() {
+    engine::Audio::getInstance().resumeAll();
+}
+
+void GameController::doVibrate() {
+    if (isVibrateEnabled) getExtras()->doVibrate();
+}
