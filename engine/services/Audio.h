@@ -84,6 +84,8 @@ class RecordingAudioBackend : public AudioBackend {
     void clear();
 
   private:
+    void record(Call::Kind kind, AudioId id = kInvalidAudioId);
+
     std::vector<Call> _calls;
     std::vector<AudioId> _playing;
     AudioId _nextId = 1;

@@ -19,7 +19,8 @@ void MainThreadQueue::drain() {
         if (_queue.empty()) return;
         _running.swap(_queue);
     }
-    for (auto& fn : _running) fn();
+    for (auto& fn : _running)
+        fn();
     _running.clear();
 }
 

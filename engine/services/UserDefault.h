@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -10,7 +13,7 @@ namespace engine {
 // transaction, so a crash or a kill leaves every completed write in place and never a torn
 // one. An unreadable store or a refused write gives one log line and no crash; reads then
 // return the default and the process keeps its values in memory until the store works again.
-// Main thread only.
+// Thread-safe, but meant for the main thread.
 class UserDefault {
   public:
     static UserDefault& getInstance();
@@ -34,11 +37,17 @@ class UserDefault {
   private:
     UserDefault();
     class Store;
-    bool ensureOpen();
+    Store* store();
+    bool writeThrough(const std::string& key, const std::optional<std::string>& value);
+    void reportFailure(const char* what);
 
+    mutable std::mutex _mutex;
     std::unique_ptr<Store> _store;
     std::string _path;
-    bool _openFailed = false;
+    // Writes the file refused, kept so this run still sees them; retried on the next write.
+    // An empty value stands for a deletion.
+    std::map<std::string, std::optional<std::string>> _unsaved;
+    bool _reportedFailure = false;
 };
 
 }  // namespace engine
