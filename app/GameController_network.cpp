@@ -1,0 +1,127 @@
+#include <cstdio>
+
+#include "app/Extras.h"
+#include "app/GameController.h"
+#include "app/detail/JsonRead.h"
+#include "engine/services/Log.h"
+#include "net/SEngineIO.h"
+
+using JsonRead::readInt;
+using JsonRead::readText;
+
+void GameController::setSEngineIOListener(int reserved) {
+    if (reserved != 0) return;
+    SEngineIO* io = SEngineIO::getInstance();
+    io->signupListener = [this](int code, rapidjson::Document& document) {
+        onConnect(code, document);
+    };
+    io->photoUploadedListener = [this](int code, std::string senderId) {
+        onPhotoUploaded(code, senderId);
+    };
+    io->photoDownloadedListener = [this](int code, std::string userId, engine::Texture2D* texture) {
+        onPhotoDownloaded(code, userId, texture);
+    };
+    io->sendNotificationListener = [this](int code) { onSendNotificationToFriend(code); };
+    io->getNotificationListener = [this](int code, std::vector<SEngineIO::notificationData>) {
+        onGetNotification(code);
+    };
+    io->deleteNotificationListener = [this](int code) { onDeleteNotification(code); };
+}
+
+namespace {
+
+void readRefusal(const rapidjson::Document& document, int& isBan, bool& isCountryDeny,
+                 std::string& msg) {
+    const rapidjson::Value* data = JsonRead::member(document, "data");
+    if (data && data->IsObject()) {
+        // "isBan" wins whenever it is there, even at 0.
+        if (JsonRead::member(*data, "isBan"))
+            readInt(*data, "isBan", isBan);
+        else
+            JsonRead::readBool(*data, "isCountryDeny", isCountryDeny);
+    }
+    readText(document, "msg", msg);
+}
+
+}  // namespace
+
+void GameController::onConnect(int code, rapidjson::Document& document) {
+    if (code != 0) {
+        setStringForKey("connectAs", "");
+        int isBan = 0;
+        bool isCountryDeny = false;
+        std::string msg;
+        readRefusal(document, isBan, isCountryDeny, msg);
+        if (currentScene == kLoginMode) {
+            showLoginModeUpdateLayer(msg, isBan, isCountryDeny);
+        } else {
+            // A refusal of a switch the lobby started: nothing else would tell the player.
+            getExtras()->displayToastMessage(msg.empty() ? "Something went wrong..!" : msg);
+        }
+        return;
+    }
+
+    giftNames.clear();
+    giftPrices.clear();
+    std::vector<int> tbuyi;
+    std::vector<int> dbs;
+    std::vector<int> pbuyi;
+    std::string userId;
+    const rapidjson::Value* data = JsonRead::member(document, "data");
+    if (data && data->IsObject()) {
+        if (const rapidjson::Value* hcard = JsonRead::member(*data, "hcard")) {
+            if (hcard->IsArray()) {
+                for (rapidjson::SizeType i = 0; i < hcard->Size(); ++i) {
+                    if (!(*hcard)[i].IsString()) continue;
+                    char key[32];
+                    std::snprintf(key, sizeof key, "HighCard%u", i + 1);
+                    setStringForKey(key, (*hcard)[i].GetString());
+                }
+            }
+            setStringForKey("HighCard", "");
+        }
+        readText(*data, "ukey", userKey);
+        readInt(*data, "IS_DELETE_ON", isDeleteOn);
+        readInt(*data, "REWARD_VIDEO_TIME_IN_MINUTES", rewardVideoTimeInMinutes);
+        readInt(*data, "REWARD_VIDEO_BONUS_CHIPS", rewardVideoBonusChips);
+        int level = 0;
+        if (readInt(*data, "cli", level)) {
+            setIntegerForKey("myLevel", level);
+            double percentage = 0;
+            if (JsonRead::readNumber(*data, "clp", percentage))
+                setFloatForKey("myPercentage", static_cast<float>(percentage));
+        }
+        if (readText(*data, "_id", userId)) {
+            const rapidjson::Value* dbInfo = JsonRead::member(*data, "dbInfo");
+            if (dbInfo && dbInfo->IsObject()) {
+                int value = 0;
+                if (readInt(*dbInfo, "isdb", value)) setIntegerForKey("isBonus", value);
+                if (readInt(*dbInfo, "day", value)) setIntegerForKey("currentDay", value);
+                if (readInt(*dbInfo, "bonus", value)) setIntegerForKey("currentDayChips", value);
+            }
+            JsonRead::readIntArray(*data, "TBUYI", tbuyi);
+            JsonRead::readIntArray(*data, "DBS", dbs);
+            JsonRead::readIntArray(*data, "PBUYI", pbuyi);
+        }
+    }
+    dailyBonusChips = dbs;
+    tableBuyIns = tbuyi;
+    privateBuyIns = pbuyi;
+    if (currentScene == kLoginMode) hideLoginModeLoadingLayer();
+    setStringForKey("connectAs", "Fb");
+    setStringForKey("userID", userId);
+    createScene(kLobby, 0);
+}
+
+void GameController::onPhotoUploaded(int code, const std::string& senderId) {
+    engine::log("GameController::onPhotoUploaded called resCode = %d, senderId : %s", code,
+                senderId.c_str());
+}
+
+void GameController::onPhotoDownloaded(int, const std::string&, engine::Texture2D*) {}
+
+void GameController::onSendNotificationToFriend(int) {}
+
+void GameController::onGetNotification(int) {}
+
+void GameController::onDeleteNotification(int) {}
