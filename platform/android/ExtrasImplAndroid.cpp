@@ -8,9 +8,7 @@ namespace {
 class LocalString {
   public:
     LocalString(JNIEnv* env, const std::string& text)
-        : env(env), ref(env->NewStringUTF(text.c_str())) {
-        if (!ref) env->ExceptionClear();
-    }
+        : env(env), ref(JniBridge::newString(env, text)) {}
     ~LocalString() {
         if (ref) env->DeleteLocalRef(ref);
     }

@@ -3,11 +3,21 @@
 #include <mutex>
 
 #include "engine/services/Log.h"
+#include "platform/android/Utf.h"
 
 namespace {
 std::mutex bridgeMutex;
 JavaVM* javaVm = nullptr;
 jclass host = nullptr;
+
+// A thread the bridge attached is detached when it ends, so the VM does not wait for it.
+struct AttachedThread {
+    JavaVM* vm = nullptr;
+    ~AttachedThread() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+thread_local AttachedThread attachedThread;
 }  // namespace
 
 namespace JniBridge {
@@ -49,6 +59,7 @@ JNIEnv* currentEnv() {
             engine::log("JniBridge: cannot attach this thread to the VM");
             return nullptr;
         }
+        attachedThread.vm = vm;
         return env;
     }
     return state == JNI_OK ? env : nullptr;
@@ -67,16 +78,25 @@ jmethodID staticMethod(JNIEnv* env, const char* name, const char* signature) {
     return method;
 }
 
+jstring newString(JNIEnv* env, const std::string& utf8) {
+    std::u16string units = Utf::utf8ToUtf16(utf8);
+    jstring text = env->NewString(reinterpret_cast<const jchar*>(units.data()),
+                                  static_cast<jsize>(units.size()));
+    if (!text) env->ExceptionClear();
+    return text;
+}
+
 std::string toString(JNIEnv* env, jstring text) {
     if (!text) return {};
-    const char* chars = env->GetStringUTFChars(text, nullptr);
+    jsize length = env->GetStringLength(text);
+    const jchar* chars = env->GetStringChars(text, nullptr);
     if (!chars) {
         env->ExceptionClear();
         return {};
     }
-    std::string result(chars);
-    env->ReleaseStringUTFChars(text, chars);
-    return result;
+    std::u16string units(reinterpret_cast<const char16_t*>(chars), static_cast<size_t>(length));
+    env->ReleaseStringChars(text, chars);
+    return Utf::utf16ToUtf8(units);
 }
 
 void clearException(JNIEnv* env, const char* method) {

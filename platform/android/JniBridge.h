@@ -21,6 +21,11 @@ JNIEnv* currentEnv();
 jmethodID staticMethod(JNIEnv* env, const char* name, const char* signature);
 jclass hostClass();
 
+// Java strings are UTF-16; ours are UTF-8. Converting ourselves (rather than through the
+// "modified UTF-8" calls) keeps characters outside the basic plane, such as emoji in a
+// player's name, intact both ways. Invalid UTF-8 bytes become U+FFFD.
+// A new local reference the caller deletes; nullptr (nothing pending) when out of memory.
+jstring newString(JNIEnv* env, const std::string& utf8);
 // A Java string's text; "" for null. Does not release `text`.
 std::string toString(JNIEnv* env, jstring text);
 
