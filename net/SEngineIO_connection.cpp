@@ -1,0 +1,109 @@
+#include "app/BuildSettings.h"
+#include "engine/services/Log.h"
+#include "net/SEngineIO.h"
+
+using engine::network::SocketIO;
+
+SEngineIO* SEngineIO::engineInstance = nullptr;
+
+SEngineIO* SEngineIO::getInstance() {
+    if (!engineInstance) engineInstance = new SEngineIO();
+    return engineInstance;
+}
+
+void SEngineIO::destroyInstance() {
+    delete engineInstance;
+    engineInstance = nullptr;
+}
+
+SEngineIO::~SEngineIO() {
+    // No late reply or socket callback may reach a freed engine.
+    for (const auto id : _photoRequests)
+        engine::network::HttpClient::getInstance()->detach(id);
+    if (sioClient) SocketIO::destroy(sioClient);
+    clearPhotoTexture();
+}
+
+void SEngineIO::connectAsGuest(std::string userName, std::string email) {
+    if (connectionState == 2) {
+        engine::log("your connection state = %d", connectionState);
+        return;
+    }
+    isGuestLogin = true;
+    loginUserName = std::move(userName);
+    loginEmail = std::move(email);
+    openConnection();
+}
+
+void SEngineIO::connectAsFB(std::string userName, std::string email, std::string token,
+                            std::string facebookId) {
+    isGuestLogin = false;
+    loginUserName = std::move(userName);
+    loginEmail = std::move(email);
+    loginToken = std::move(token);
+    loginFacebookId = std::move(facebookId);
+    openConnection();
+}
+
+void SEngineIO::openConnection() {
+    const std::string address =
+        "ws://" + BuildSettings::gameServerHost() + ":" + BuildSettings::gameServerPort();
+    connectionState = 1;
+    // The earlier client would otherwise keep calling us; the new one replaces it.
+    if (sioClient) SocketIO::destroy(sioClient);
+    // The certificate file only matters for wss://, which this address never is.
+    sioClient = SocketIO::connect(address, *this, "cacert.pem.ca");
+    sioClient->on("connect", [this](SIOClient* c, const std::string& t) { onConnect(c, t); });
+    sioClient->on("disconnect", [this](SIOClient* c, const std::string& t) { onDisconnect(c, t); });
+    sioClient->on("res", [this](SIOClient* c, const std::string& t) { onResponse(c, t); });
+}
+
+void SEngineIO::disConnectUser() {
+    connectionState = 0;
+    if (sioClient) {
+        call(disconnectUserListener, 0);
+        sioClient->disconnect();
+    } else {
+        call(disconnectUserListener, 1);
+    }
+}
+
+void SEngineIO::onMessage(SIOClient*, const std::string&) {}
+
+void SEngineIO::fireEventToScript(SIOClient*, const std::string&, const std::string&) {}
+
+// Replaced clients are destroyed, so their callbacks never arrive; the check keeps a stray
+// one from touching the current connection all the same.
+bool SEngineIO::isStale(SIOClient* client) const {
+    return sioClient && client != sioClient;
+}
+
+void SEngineIO::onClose(SIOClient* client) {
+    if (isStale(client)) return;
+    connectionState = 0;
+    sioClient = nullptr;
+    SocketIO::destroy(client);
+    call(internetOffListener, 0);
+}
+
+void SEngineIO::onError(SIOClient* client, const std::string& text) {
+    if (isStale(client)) return;
+    engine::log("socket error: %s", text.c_str());
+    connectionState = 0;
+    call(receivedErrorListener, 0);
+}
+
+void SEngineIO::onConnect(SIOClient* client, const std::string&) {
+    if (isStale(client)) return;
+    if (isGuestLogin) {
+        createGuestUser(loginUserName, loginEmail);
+    } else {
+        createFBUser(loginUserName, loginEmail, loginToken, loginFacebookId);
+    }
+}
+
+void SEngineIO::onDisconnect(SIOClient* client, const std::string&) {
+    if (isStale(client)) return;
+    connectionState = 0;
+    sioClient = nullptr;
+}

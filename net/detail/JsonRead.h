@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <rapidjson/document.h>
+
+// Type-safe reads of server JSON. A member is looked up only on an object; a member of
+// another type than expected reads as that type's default (empty, false, 0), so no server
+// text can trip RapidJSON's own type assertions.
+namespace json {
+
+using Value = rapidjson::Value;
+
+// The member `key` of `object`, or nullptr when `object` is not an object or lacks it.
+const Value* member(const Value& object, const char* key);
+inline const Value* member(const Value* object, const char* key) {
+    return object ? member(*object, key) : nullptr;
+}
+inline bool has(const Value& object, const char* key) {
+    return member(object, key) != nullptr;
+}
+inline bool has(const Value* object, const char* key) {
+    return member(object, key) != nullptr;
+}
+
+std::string asString(const Value* value);
+int32_t asInt(const Value* value);
+bool asBool(const Value* value);
+double asDouble(const Value* value);
+// Any scalar as text, as the room properties keep them: strings as they are, numbers and
+// truth values in their JSON form; null, arrays and objects as the empty text.
+std::string asText(const Value* value);
+
+// Assign only when the member is present (a missing member keeps the caller's default).
+inline void read(const Value& object, const char* key, std::string& out) {
+    if (const Value* v = member(object, key)) out = asString(v);
+}
+inline void read(const Value& object, const char* key, int32_t& out) {
+    if (const Value* v = member(object, key)) out = asInt(v);
+}
+inline void read(const Value& object, const char* key, bool& out) {
+    if (const Value* v = member(object, key)) out = asBool(v);
+}
+
+}  // namespace json
