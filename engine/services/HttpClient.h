@@ -83,6 +83,10 @@ class HttpClient {
     HttpClient();
     class Worker;
     std::shared_ptr<Worker> _worker;
+    HttpRequestId _nextId = 0;
+    long _connectTimeout = 30;
+    long _totalTimeout = 60;
+    size_t _maxBodyBytes = 64u << 20;
 };
 
 }  // namespace network

@@ -100,8 +100,17 @@ class SIOClient {
     void deliverDisconnect(const std::string& reason);
     void deliverClose();
     void deliverError(const std::string& text);
-    void setState(State state) { _state = state; }
-    bool isDestroyed() const { return _destroyed; }
+
+    // How another thread reaches this client later: the function runs on the main thread
+    // (through MainThreadQueue), and only if the client has not been destroyed by then.
+    struct Mailbox {
+        SIOClient* client;
+    };
+    std::shared_ptr<Mailbox> mailbox() const { return _mailbox; }
+    static void postTo(const std::shared_ptr<Mailbox>& mailbox, std::function<void(SIOClient&)> fn);
+
+    // Called by SocketIO::destroy before the object is freed: drop the connection now.
+    virtual void stop() {}
 
   private:
     friend class SocketIO;
@@ -111,6 +120,7 @@ class SIOClient {
     std::string _uri;
     SIODelegate* _delegate;
     std::map<std::string, EventCallback> _handlers;
+    std::shared_ptr<Mailbox> _mailbox;
     State _state = State::Connecting;
     bool _destroyed = false;
     bool _ended = false;
@@ -139,8 +149,9 @@ class SocketIO {
     // Destroys every client and stops the I/O thread (process end, test isolation).
     static void shutdown();
 
-    // Clients that are not destroyed yet.
+    // Clients that are not destroyed yet, oldest first.
     static size_t clientCount();
+    static std::vector<SIOClient*> liveClients();
 
     // Replaces the real client (tests install the recording fake); an empty factory
     // restores it.
@@ -149,7 +160,8 @@ class SocketIO {
 
 // The recording in-process fake. Every inject* call delivers at once, on the calling (main)
 // thread; disconnect() records the call and posts "disconnect" (when connected) and onClose
-// to MainThreadQueue, as the real client would.
+// to MainThreadQueue, as the real client would. injectDisconnect delivers "disconnect" and
+// then onClose, as a server-side disconnect does.
 class FakeSIOClient : public SIOClient {
   public:
     FakeSIOClient(std::string uri, SIODelegate* delegate, SIOConnectOptions options);
