@@ -3,6 +3,7 @@
 #include "app/Extras.h"
 #include "app/GameController.h"
 #include "app/detail/JsonRead.h"
+#include "app/detail/SignupRefusal.h"
 #include "engine/services/Log.h"
 #include "net/SEngineIO.h"
 
@@ -28,35 +29,29 @@ void GameController::setSEngineIOListener(int reserved) {
     io->deleteNotificationListener = [this](int code) { onDeleteNotification(code); };
 }
 
-namespace {
-
-void readRefusal(const rapidjson::Document& document, int& isBan, bool& isCountryDeny,
-                 std::string& msg) {
-    const rapidjson::Value* data = JsonRead::member(document, "data");
+SignupRefusal SignupRefusal::read(const rapidjson::Value& reply) {
+    SignupRefusal refusal;
+    const rapidjson::Value* data = JsonRead::member(reply, "data");
     if (data && data->IsObject()) {
-        // "isBan" wins whenever it is there, even at 0.
         if (JsonRead::member(*data, "isBan"))
-            readInt(*data, "isBan", isBan);
+            readInt(*data, "isBan", refusal.isBan);
         else
-            JsonRead::readBool(*data, "isCountryDeny", isCountryDeny);
+            JsonRead::readBool(*data, "isCountryDeny", refusal.isCountryDeny);
     }
-    readText(document, "msg", msg);
+    readText(reply, "msg", refusal.msg);
+    return refusal;
 }
-
-}  // namespace
 
 void GameController::onConnect(int code, rapidjson::Document& document) {
     if (code != 0) {
         setStringForKey("connectAs", "");
-        int isBan = 0;
-        bool isCountryDeny = false;
-        std::string msg;
-        readRefusal(document, isBan, isCountryDeny, msg);
+        SignupRefusal refusal = SignupRefusal::read(document);
         if (currentScene == kLoginMode) {
-            showLoginModeUpdateLayer(msg, isBan, isCountryDeny);
+            showLoginModeUpdateLayer(refusal.msg, refusal.isBan, refusal.isCountryDeny);
         } else {
             // A refusal of a switch the lobby started: nothing else would tell the player.
-            getExtras()->displayToastMessage(msg.empty() ? "Something went wrong..!" : msg);
+            getExtras()->displayToastMessage(refusal.msg.empty() ? "Something went wrong..!"
+                                                                 : refusal.msg);
         }
         return;
     }

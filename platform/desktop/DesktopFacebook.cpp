@@ -1,0 +1,94 @@
+#include "platform/desktop/DesktopFacebook.h"
+
+#include <cctype>
+
+#include "app/BuildSettings.h"
+#include "engine/services/HttpClient.h"
+#include "engine/services/Log.h"
+#include "engine/services/MainThreadQueue.h"
+
+namespace {
+void toListener(std::function<void(FacebookListener&)> call) {
+    engine::MainThreadQueue::instance().post([call] {
+        if (FacebookListener* listener = FacebookPlugin::getListener()) call(*listener);
+    });
+}
+}  // namespace
+
+std::string urlEncode(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+void DesktopFacebook::init() {
+    engine::log("Facebook (desktop): ready");
+}
+
+void DesktopFacebook::login(const std::vector<std::string>&) {
+    if (BuildSettings::facebookCancelLogin()) {
+        session->loggedIn = false;
+        session->token.clear();
+        engine::log("Facebook (desktop): login cancelled by the settings");
+        toListener([](FacebookListener& l) { l.onLogin(false, "cancel"); });
+        return;
+    }
+    session->loggedIn = true;
+    session->token = BuildSettings::facebookToken();
+    engine::log("Facebook (desktop): logged in");
+    toListener([](FacebookListener& l) { l.onLogin(true, "login success"); });
+}
+
+void DesktopFacebook::api(const std::string& path, const std::string& method,
+                          const std::map<std::string, std::string>& params,
+                          const std::string& tag) {
+    if (!session->loggedIn) return;  // as the SDK: nothing happens without a login
+    std::string query = "access_token=" + urlEncode(session->token);
+    for (const auto& [name, value] : params)
+        query += "&" + urlEncode(name) + "=" + urlEncode(value);
+
+    engine::network::HttpRequest request;
+    request.tag = tag;
+    if (method == "POST") {
+        request.type = engine::network::HttpRequest::Type::Post;
+        request.url = BuildSettings::graphAddress() + path;
+        request.body = query;
+    } else {
+        request.url = BuildSettings::graphAddress() + path + "?" + query;
+    }
+    // The address holds the token: log the path only.
+    engine::log("Facebook (desktop): graph %s %s", method.c_str(), path.c_str());
+    std::weak_ptr<Session> weakSession = session;
+    request.callback = [weakSession](engine::network::HttpClient*,
+                                     engine::network::HttpResponse& response) {
+        if (!response.succeeded) {
+            // An expired or unknown token, or no stand-in: the session is over, as the SDK says.
+            engine::log("Facebook (desktop): graph request failed (%s)",
+                        response.errorText.c_str());
+            if (auto s = weakSession.lock()) {
+                s->loggedIn = false;
+                s->token.clear();
+            }
+            if (FacebookListener* l = FacebookPlugin::getListener())
+                l->onLogin(false, "graph request failed");
+            return;
+        }
+        if (FacebookListener* l = FacebookPlugin::getListener())
+            l->onAPI(response.tag, response.bodyText());
+    };
+    engine::network::HttpClient::getInstance()->send(std::move(request));
+}
+
+void DesktopFacebook::logout() {
+    session->loggedIn = false;
+    session->token.clear();
+}
