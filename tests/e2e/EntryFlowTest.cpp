@@ -1,0 +1,160 @@
+// From launch to the lobby, as a player goes through it: the headless game with a script of
+// taps against the local game server.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/E2eSupport.h"
+
+namespace {
+
+using e2e::GameOptions;
+using e2e::GameRun;
+
+using Scenes = std::vector<int>;
+
+// The splash needs 4 s; a little more lets the next screen settle.
+const char* const kPastSplash = "wait 5";
+
+class EntryFlow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.running()) << "devserver did not start:\n" << server.output();
+    }
+
+    GameOptions options(const std::string& shots, std::vector<std::string> script,
+                        double seconds = 20) const {
+        GameOptions o;
+        o.dataDir = data.path();
+        o.server = server.hostAndPort();
+        o.script = std::move(script);
+        o.screenshotsDir = e2e::screenshotsFolder(shots);
+        o.exitAfterSeconds = seconds;
+        return o;
+    }
+
+    std::string stored(const std::string& key) const {
+        return e2e::storedSetting(data.path(), key);
+    }
+
+    e2e::DevServer server;
+    e2e::TempDir data;
+};
+
+std::vector<std::string> guestSignUp(const std::string& name) {
+    return {"tap playAsGuest", "wait 0.5",     "shot guest-popup", "tap ok", "wait 1.5",
+            "shot profile",    "type " + name, "tap play",         "wait 4", "shot lobby"};
+}
+
+std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(EntryFlow, GuestSignsUpAndIsSignedInAgainOnTheNextStart) {
+    const GameRun first = e2e::runGame(
+        options("guest-first", concat({kPastSplash, "shot login-mode"}, guestSignUp("Tester"))));
+    ASSERT_EQ(first.scenes, (Scenes{0, 1, 4, 2})) << first.log;
+    EXPECT_TRUE(first.contains("IP")) << "the country check was not made:\n" << first.log;
+    EXPECT_EQ(stored("connectAs"), "Guest");
+    EXPECT_EQ(stored("GuestName"), "Tester");
+    const std::string userId = stored("userID");
+    ASSERT_FALSE(userId.empty());
+    ASSERT_NE(userId, "<missing>");
+    // The server's configuration lists of the sign-up reply.
+    EXPECT_NE(stored("HighCard1"), "<missing>");
+    EXPECT_NE(stored("myLevel"), "<missing>");
+    EXPECT_EQ(stored("myCountry"), "IN");
+
+    // The guest picture went up after the sign-up and the server hands it out again.
+    const e2e::HttpReply photo = server.get("/" + userId + ".png");
+    EXPECT_EQ(photo.status, 200);
+    EXPECT_EQ(photo.body.substr(0, 4), "\x89PNG");
+
+    const GameRun again = e2e::runGame(options("guest-again", {"wait 9", "shot lobby"}));
+    EXPECT_EQ(again.scenes, (Scenes{0, 4, 2})) << again.log;
+    EXPECT_EQ(stored("userID"), userId) << "the same guest signs in again";
+}
+
+TEST_F(EntryFlow, EuDeviceGivesConsentBeforeSigningUp) {
+    GameOptions o = options(
+        "eu-consent", concat({kPastSplash, "wait 1", "shot consent", "tap ageCheck",
+                              "tap termsCheck", "shot consent-ticked", "tap accept", "wait 1"},
+                             guestSignUp("Europa")));
+    o.configJson = R"({"isEU": "true"})";
+    const GameRun run = e2e::runGame(o);
+    ASSERT_EQ(run.scenes, (Scenes{0, 5, 1, 4, 2})) << run.log;
+    EXPECT_EQ(stored("isConsent"), "1");
+    EXPECT_EQ(stored("isAcceptTC"), "isAcceptTCtrue");
+}
+
+TEST_F(EntryFlow, FacebookLoginSignsInThroughTheController) {
+    const GameRun run =
+        e2e::runGame(options("facebook", {kPastSplash, "tap playAsFb", "wait 4", "shot lobby"}));
+    ASSERT_EQ(run.scenes, (Scenes{0, 1, 2})) << run.log;
+    EXPECT_EQ(stored("connectAs"), "Fb");
+    EXPECT_FALSE(stored("userID").empty());
+    EXPECT_EQ(stored("facebookID"), "100000000000001");
+}
+
+TEST_F(EntryFlow, CancelledFacebookLoginComesBackToTheLoginChoice) {
+    GameOptions o = options("facebook-cancel", {kPastSplash, "tap playAsFb", "wait 3"});
+    o.configJson = R"({"facebookCancelLogin": "true"})";
+    const GameRun run = e2e::runGame(o);
+    EXPECT_EQ(run.scenes, (Scenes{0, 1, 1})) << run.log;
+    EXPECT_TRUE(run.contains("login cancelled")) << run.log;
+}
+
+TEST_F(EntryFlow, RefusedSignUpShowsThePopupAndItsButtonsRebuildTheScreen) {
+    struct Case {
+        const char* name;
+        const char* refusal;
+        const char* button;
+    } cases[] = {
+        {"update", R"({"action":"refuseNextSignup","msg":"please update the game"})", "cancle"},
+        {"ban", R"({"action":"refuseNextSignup","msg":"you are banned","data":{"isBan":1}})",
+         "ban"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server.control(c.refusal));
+        e2e::TempDir folder;
+        GameOptions o = options(std::string("refused-") + c.name,
+                                {kPastSplash, "tap playAsFb", "wait 3", "shot popup",
+                                 std::string("tap ") + c.button, "wait 2", "shot after"});
+        o.dataDir = folder.path();
+        const GameRun run = e2e::runGame(o);
+        EXPECT_EQ(run.scenes, (Scenes{0, 1, 1})) << run.log;
+    }
+}
+
+TEST_F(EntryFlow, CountryServiceDownToastsAndLetsThePlayerTryAgain) {
+    GameOptions o = options("country-down", {kPastSplash, "tap playAsFb", "wait 2", "shot toast",
+                                             "tap playAsFb", "wait 2"});
+    o.configJson = R"({"ipCountryAddress": "http://127.0.0.1:1"})";
+    const GameRun run = e2e::runGame(o);
+    EXPECT_EQ(run.scenes, (Scenes{0, 1})) << run.log;
+    size_t toasts = 0;
+    for (size_t at = run.log.find("toast: check internet connection...!"); at != std::string::npos;
+         at = run.log.find("toast: check internet", at + 1)) {
+        ++toasts;
+    }
+    EXPECT_EQ(toasts, 2u) << "the button must work again after the first failure:\n" << run.log;
+}
+
+TEST_F(EntryFlow, ServerClosingTheSocketReloadsTheLoginModeScreen) {
+    // A refused Facebook sign-up leaves the socket open under the update popup.
+    ASSERT_TRUE(server.control(R"({"action":"refuseNextSignup","msg":"later"})"));
+    e2e::GameProcess game(
+        options("socket-closed", {kPastSplash, "tap playAsFb", "wait 6", "shot reloaded"}));
+    ASSERT_TRUE(game.waitForLog("createScene 1", 15));
+    // Give the refusal time to arrive, then close the socket from the server's side.
+    ASSERT_TRUE(game.waitForLog("update popup", 15)) << "no update popup was shown";
+    ASSERT_TRUE(server.control(R"({"action":"close","latest":true})"));
+    const GameRun run = game.finish();
+    EXPECT_EQ(run.scenes, (Scenes{0, 1, 1})) << run.log;
+}
+
+}  // namespace
