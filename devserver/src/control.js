@@ -1,0 +1,97 @@
+'use strict';
+// Test mode: scripted events for one client, so the client's tests can reach every path.
+const FAULTS = new Set(['garbage', 'cipher', 'json']);
+
+class Control {
+  constructor({ hub, store, clock, lobby }) {
+    Object.assign(this, { hub, store, clock, lobby });
+    this.signupRefusal = null;
+  }
+
+  takeSignupRefusal() {
+    const r = this.signupRefusal;
+    this.signupRefusal = null;
+    return r;
+  }
+
+  target(body) {
+    if (typeof body.uid === 'string') return this.hub.online(body.uid);
+    if (body.latest === true) return this.hub.latest;
+    return null;
+  }
+
+  run(body) {
+    if (!body || typeof body !== 'object' || typeof body.action !== 'string') return fail('the body needs an "action"');
+    const needsTarget = ['send', 'dropNext', 'corruptNext', 'close'].includes(body.action);
+    const session = needsTarget ? this.target(body) : null;
+    if (needsTarget && !session) return fail('no such client: give "uid" of a signed-in client or "latest": true');
+    switch (body.action) {
+      case 'send': {
+        if (typeof body.en !== 'string' || body.en === '') return fail('"en" must be a code');
+        session.send(body.en, body.data === undefined ? {} : body.data, { err: body.err === true, msg: body.msg });
+        return { ok: true };
+      }
+      case 'refuseNextSignup':
+        this.signupRefusal = {
+          msg: typeof body.msg === 'string' ? body.msg : 'Sign-up refused.',
+          data: body.data && typeof body.data === 'object' ? body.data : {},
+        };
+        return { ok: true };
+      case 'dropNext':
+        session.nextFault = 'drop';
+        return { ok: true };
+      case 'corruptNext': {
+        const how = body.how === undefined ? 'garbage' : body.how;
+        if (!FAULTS.has(how)) return fail('"how" is one of garbage, cipher, json');
+        session.nextFault = how;
+        return { ok: true };
+      }
+      case 'close':
+        session.close();
+        return { ok: true };
+      case 'setChips':
+        return this.setChips(body);
+      case 'graphUser': {
+        const { token, id, name, friends = [] } = body;
+        if (![token, id, name].every((v) => typeof v === 'string' && v !== '') || !Array.isArray(friends)) {
+          return fail('graphUser needs token, id, name and a friends list');
+        }
+        this.store.putGraphUser({ token, id, name, friends: friends.map(String) });
+        return { ok: true };
+      }
+      case 'advanceDays': {
+        if (!Number.isInteger(body.days)) return fail('"days" must be a whole number');
+        this.clock.dayOffset += body.days;
+        return { ok: true, today: this.clock.today() };
+      }
+      default:
+        return fail(`unknown action ${body.action}`);
+    }
+  }
+
+  setChips(body) {
+    if (typeof body.uid !== 'string' || !this.store.user(body.uid)) return fail('no such user');
+    if (!Number.isSafeInteger(body.chips) || body.chips < 0) return fail('"chips" must be a whole number, not negative');
+    this.store.updateUser(body.uid, { chips: body.chips });
+    const session = this.hub.online(body.uid);
+    if (session && session.player && session.table && session.table.mode !== 'T') session.player.chips = body.chips;
+    return { ok: true };
+  }
+
+  clients() {
+    return [...this.hub.sessions.values()].map((s) => ({
+      sid: s.sid, uid: s.uid, room: s.table ? s.table.id : null,
+      seat: s.table && s.player ? s.table.seatOf(s.player) + 1 : 0,
+    }));
+  }
+
+  rooms() {
+    return [...this.lobby.tables.values()].map((t) => t.summary());
+  }
+}
+
+function fail(error) {
+  return { ok: false, error };
+}
+
+module.exports = { Control };
