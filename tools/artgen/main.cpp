@@ -11,6 +11,7 @@
 
 #include "ContactSheet.h"
 #include "FontFiles.h"
+#include "Mockup.h"
 #include "Mp3.h"
 #include "SheetPacker.h"
 #include "Synth.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         if (!encodeMp3(samples, options.resources + "/" + a.name, error))
             return fail(a.name + ": " + error);
     }
+    if (!options.contact.empty()) writeMockups(drawn, options.contact, fonts);
     if (!options.contact.empty())
         for (const std::string& page : writeContactSheets(review, options.contact, fonts))
             std::printf("review page %s\n", page.c_str());

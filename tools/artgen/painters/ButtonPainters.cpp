@@ -49,29 +49,33 @@ void button(cairo_t* cr, const Asset& a, const Fonts& fonts) {
     drawText(cr, arg(a, 1), w / 2, (h - 5) / 2, w - 28, text);
 }
 
-// The lobby's large play tiles: a framed card-table window, a fan of cards, two lines.
+// The lobby's large play tiles: a framed panel with a fan of cards and two lines of text.
+// The top band stays clear: the tournament aces rise out of it and the top menu's icons
+// overlap the tiles' upper corners.
 void playOption(cairo_t* cr, const Asset& a, const Fonts& fonts) {
-    const double w = a.width, h = a.height;
+    const double w = a.width, h = a.height, top = 40;
     const Tone t = tone(arg(a, 0, "green"));
-    roundedRect(cr, 6, 6, w - 12, h - 12, 30);
-    fillVertical(cr, 0, h, t.top, t.bottom);
-    fillRadial(cr, w / 2, h * 0.38, w * 0.6, {1, 1, 1, 0.25}, {1, 1, 1, 0});
-    paintGoldRim(cr, 4, 4, w - 8, h - 8, 30, 7);
-    // Three fanned card backs with the front one face up.
+    roundedRect(cr, 6, top + 4, w - 12, h - top - 10, 30);
+    fillVertical(cr, top, h, t.top, t.bottom);
+    fillRadial(cr, w / 2, top + (h - top) * 0.3, w * 0.6, {1, 1, 1, 0.25}, {1, 1, 1, 0});
+    paintGoldRim(cr, 4, top + 2, w - 8, h - top - 6, 30, 7);
+    // Three fanned cards, the middle one face up, standing on the text band.
     for (int i = 0; i < 3; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, w / 2 + (i - 1) * 36, h * 0.5);
+        cairo_translate(cr, w / 2 + (i - 1) * 36, h - 96);
         cairo_rotate(cr, (i - 1) * 0.28);
-        roundedRect(cr, -34, -92, 68, 96, 8);
+        roundedRect(cr, -32, -104, 64, 90, 8);
         setColor(cr, i == 1 ? kCream : kRed);
         cairo_fill_preserve(cr);
         setColor(cr, kGold);
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
         if (i == 1) {
-            paintSuit(cr, "KLF"[a.index % 3], 0, -44, 38, i == 1 ? kInk : kRed);
+            const std::string toneName = arg(a, 0, "green");
+            const char suit = toneName == "red" ? 'L' : toneName == "blue" ? 'F' : 'K';
+            paintSuit(cr, suit, 0, -59, 36, suit == 'L' ? hex(0xc8102e) : kInk);
         } else {
-            roundedRect(cr, -27, -85, 54, 82, 5);
+            roundedRect(cr, -25, -97, 50, 76, 5);
             setColor(cr, kGold.withAlpha(0.6));
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);

@@ -129,13 +129,13 @@ void dayChips(cairo_t* cr, const Asset& a, const Fonts&) {
         fillRadial(cr, w / 2, h / 2, w / 2, {1, 0.95, 0.6, 0.7}, {1, 0.95, 0.6, 0});
     }
     const int cols = std::min(n, 3), rows = (n + 2) / 3;
-    const double rx = w * (n > 3 ? 0.14 : 0.17);
+    const double rx = w * (n > 3 ? 0.15 : 0.18);
     for (int i = 0; i < n; ++i) {
         int row = i / 3, col = i % 3, inRow = std::min(cols, n - row * 3);
         double cx = w / 2 + (col - (inRow - 1) / 2.0) * rx * 2.1;
-        double bottom = h - 4 - (rows - 1 - row) * h * 0.34;
+        double bottom = h - 4 - (rows - 1 - row) * h * 0.3;
         Color body = tones[i % 6];
-        stack(cr, cx, bottom, rx, 2 + n / 2, today ? body : body.scaled(0.6));
+        stack(cr, cx, bottom, rx, 3 + n, today ? body : body.scaled(0.6));
     }
 }
 

@@ -45,7 +45,7 @@ void background(cairo_t* cr, const Asset& a, const Fonts&) {
 }
 
 // An oval table: wooden rail with a gold inlay around the felt; numbers vary the felt.
-void table(cairo_t* cr, const Asset& a, const Fonts& fonts) {
+void table(cairo_t* cr, const Asset& a, const Fonts&) {
     const double w = a.width, h = a.height;
     const Color felts[] = {hex(0x12804a), hex(0x1f5aa6), hex(0x9a1e28), hex(0x5a2a7a),
                            hex(0x0f6a6a)};
@@ -69,8 +69,6 @@ void table(cairo_t* cr, const Asset& a, const Fonts& fonts) {
     setColor(cr, {1, 0.9, 0.6, 0.25});
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    TextStyle name{fonts.title, 40, {1, 0.9, 0.6, 0.22}};
-    drawText(cr, "ZARNOVI", w / 2, h / 2 + 70, w * 0.4, name);
 }
 
 void gameLogo(cairo_t* cr, const Asset& a, const Fonts& fonts) {
