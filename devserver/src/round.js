@@ -298,7 +298,12 @@ class Round {
       this.robotTimer = this.timer(robots.thinkingTime(this.rng) / 2, () => this.robotTurn(state));
       return;
     }
-    if (this.move(state, choice.move) !== null) this.fold(state);
+    const refused = this.move(state, choice.move);
+    if (refused !== null) {
+      // A robot only chooses legal moves; keep any slip visible to the tests, then fold.
+      this.table.anomalies.push(`robot move refused: ${refused}`);
+      this.fold(state);
+    }
   }
 
   clearTurnTimers() {

@@ -29,6 +29,7 @@ class Table {
     this.roundsPlayed = 0;
     this.tournamentStarted = false;
     this.ledger = [];
+    this.anomalies = [];
     this.closed = false;
   }
 
@@ -276,6 +277,7 @@ class Table {
       seats: this.seats.map((p) => (p ? { id: p.id, name: p.name, chips: p.chips, isRobot: p.isRobot, rtype: p.rtype } : null)),
       watchers: [...this.watchers].map((s) => s.uid),
       ledger: this.ledger,
+      anomalies: this.anomalies,
     };
   }
 }
