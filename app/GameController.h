@@ -164,4 +164,6 @@ class GameController : public FacebookListener, public PushListener {
 
   private:
     GameController() = default;
+    // Builds screen `number` and puts it on the director (GameController_scenes.cpp).
+    void presentScene(int number, int argument);
 };

@@ -4,6 +4,13 @@
 #include "app/GameController.h"
 #include "engine/services/Log.h"
 
+void GameController::createScene(int number, int argument) {
+    previousScene = currentScene;
+    currentScene = number;
+    engine::log("createScene %d", number);
+    presentScene(number, argument);
+}
+
 void GameController::showLoginModeUpdateLayer(const std::string& msg, int isBan,
                                               bool isCountryDeny) {
     if (currentScene != kLoginMode) return;
@@ -20,3 +27,9 @@ void GameController::addRewardedChipsOnLobby() {}
 void GameController::enableRewardedButtonOnLobby() {}
 
 void GameController::loadVideoAdsOnLobby() {}
+
+// The engine's director arrives with the engine core; until then nothing is shown.
+void GameController::presentScene(int number, int argument) {
+    (void)number;
+    (void)argument;
+}

@@ -219,11 +219,12 @@ TEST_F(JniBridgeTest, TenThousandCallsLeaveNoLocalReferenceBehind) {
     // The checked VM warns once a frame holds more local references than it planned for;
     // first show that a real leak is caught.
     ASSERT_EQ(env->PushLocalFrame(16), 0);
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 100; ++i)
         env->NewStringUTF("leak");
     env->GetVersion();
     env->PopLocalFrame(nullptr);
-    ASSERT_NE(JavaVmFixture::takeVmOutput().find("JNI local refs"), std::string::npos);
+    const std::string warned = JavaVmFixture::takeVmOutput();
+    ASSERT_NE(warned.find("JNI local refs"), std::string::npos) << warned;
 
     ASSERT_EQ(env->PushLocalFrame(16), 0);
     for (int i = 0; i < 10000; ++i) {

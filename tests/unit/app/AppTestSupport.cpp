@@ -43,7 +43,9 @@ std::string AppTest::storedText(const char* key) {
     return engine::UserDefault::getInstance().getStringForKey(key, "<absent>");
 }
 
-bool AppTest::isStored(const char* key) { return engine::UserDefault::getInstance().hasKey(key); }
+bool AppTest::isStored(const char* key) {
+    return engine::UserDefault::getInstance().hasKey(key);
+}
 
 engine::RecordingAudioBackend& AppTest::audio() {
     return static_cast<engine::RecordingAudioBackend&>(engine::Audio::getInstance().backend());

@@ -10,7 +10,7 @@
 // Each test gets an empty settings store and writable folder of its own, silent recording
 // audio, and a controller with its shared state cleared.
 class AppTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

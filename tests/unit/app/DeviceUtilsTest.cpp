@@ -13,7 +13,8 @@ using DeviceUtilsTest = AppTest;
 
 TEST_F(DeviceUtilsTest, RandomNumbersStayInTheirRange) {
     EXPECT_EQ(GameController::getInstance(), controller);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(GameController::getRandom(5, 5), 5);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(GameController::getRandom(5, 5), 5);
 
     std::set<int> seen;
     for (int i = 0; i < 3000; ++i) {
@@ -25,7 +26,8 @@ TEST_F(DeviceUtilsTest, RandomNumbersStayInTheirRange) {
     EXPECT_EQ(seen.size(), 7u);
 
     // The extreme range must not overflow.
-    for (int i = 0; i < 100; ++i) GameController::getRandom(INT_MIN, INT_MAX);
+    for (int i = 0; i < 100; ++i)
+        GameController::getRandom(INT_MIN, INT_MAX);
 }
 
 TEST_F(DeviceUtilsTest, SteppedRandomNumbersAreMultiplesInsideTheRange) {
@@ -69,10 +71,10 @@ TEST_F(DeviceUtilsTest, ADayHasPassedExactlyWhenTodayIsLaterThanTheMarkedDay) {
         bool passed;
     };
     const Case cases[] = {
-        {day(2025, 12, 31), day(2026, 1, 1), true},    {day(2026, 3, 10), day(2026, 3, 10), false},
-        {day(2026, 3, 10), day(2026, 3, 11), true},    {day(2026, 3, 10), day(2026, 4, 1), true},
-        {day(2026, 3, 10), day(2026, 2, 28), false},   {day(2026, 3, 10), day(2025, 12, 31), false},
-        {day(2026, 3, 10), day(2026, 3, 9), false},    {day(2026, 5, 1), day(2026, 4, 30), false},
+        {day(2025, 12, 31), day(2026, 1, 1), true},  {day(2026, 3, 10), day(2026, 3, 10), false},
+        {day(2026, 3, 10), day(2026, 3, 11), true},  {day(2026, 3, 10), day(2026, 4, 1), true},
+        {day(2026, 3, 10), day(2026, 2, 28), false}, {day(2026, 3, 10), day(2025, 12, 31), false},
+        {day(2026, 3, 10), day(2026, 3, 9), false},  {day(2026, 5, 1), day(2026, 4, 30), false},
     };
     for (const Case& c : cases) {
         controller->setTodayAsLastDay(c.marked);
@@ -112,10 +114,14 @@ TEST_F(DeviceUtilsTest, CardTextsSplitAtTheirFirstTwoDashes) {
     };
     const int untouched = -99;
     const Case cases[] = {
-        {"L-14-", "L14", "L", 14},       {"K-13", "K13", "K", untouched},
-        {"C-2-F-5-", "C2", "C", 2},      {"", "", "<unset>", untouched},
-        {"-7-", "7", "", 7},             {"F-x-", "Fx", "F", 0},
-        {"K", "K", "<unset>", untouched}, {"--", "", "", 0},
+        {"L-14-", "L14", "L", 14},
+        {"K-13", "K13", "K", untouched},
+        {"C-2-F-5-", "C2", "C", 2},
+        {"", "", "<unset>", untouched},
+        {"-7-", "7", "", 7},
+        {"F-x-", "Fx", "F", 0},
+        {"K", "K", "<unset>", untouched},
+        {"--", "", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -152,7 +158,8 @@ TEST_F(DeviceUtilsTest, SoundsPlayOnlyWhileTheirSwitchIsOn) {
     auto played = [&](size_t n) {
         size_t seen = 0;
         for (const auto& call : calls)
-            if (call.kind == engine::RecordingAudioBackend::Call::Kind::Play && seen++ == n) return call;
+            if (call.kind == engine::RecordingAudioBackend::Call::Kind::Play && seen++ == n)
+                return call;
         return engine::RecordingAudioBackend::Call{};
     };
     EXPECT_FALSE(played(0).loop);

@@ -41,7 +41,9 @@ TEST(ExtrasTest, APlatformAnsweringNoTextStillGivesTheDefaults) {
 }
 
 RecordingExtras* lastMade = nullptr;
-ExtrasImpl* makeRecording(Extras*) { return lastMade = new RecordingExtras; }
+ExtrasImpl* makeRecording(Extras*) {
+    return lastMade = new RecordingExtras;
+}
 
 TEST(ExtrasTest, TheRegisteredPlatformIsWhatCreateUsesAndForwardsTo) {
     setExtrasFactory(&makeRecording);

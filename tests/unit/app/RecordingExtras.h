@@ -7,7 +7,7 @@
 
 // A host that records every operation as "name(arguments)" and answers with set texts.
 class RecordingExtras : public ExtrasImpl {
-public:
+  public:
     std::vector<std::string> calls;
     std::string text;  // what every text operation answers
     bool answer = false;
@@ -24,7 +24,9 @@ public:
     void signOutUser() override { note("signOutUser()"); }
     void showAllAchievements() override { note("showAllAchievements()"); }
     void showAllLeaderboards() override { note("showAllLeaderboards()"); }
-    void unlockAchievementThis(std::string id) override { note("unlockAchievementThis(" + id + ")"); }
+    void unlockAchievementThis(std::string id) override {
+        note("unlockAchievementThis(" + id + ")");
+    }
     void incrementAchievementThis(std::string id, int steps) override {
         note("incrementAchievementThis(" + id + "," + std::to_string(steps) + ")");
     }
@@ -40,12 +42,14 @@ public:
     void showTwitterPage() override { note("showTwitterPage()"); }
     void openCamera() override { note("openCamera()"); }
     void openGallery() override { note("openGallery()"); }
-    bool checkPermission(std::string name) override { return note("checkPermission(" + name + ")"), answer; }
+    bool checkPermission(std::string name) override {
+        return note("checkPermission(" + name + ")"), answer;
+    }
     void requestPermission(std::string name) override { note("requestPermission(" + name + ")"); }
     void displayToastMessage(std::string t) override { note("displayToastMessage(" + t + ")"); }
     void kochavaTracting(std::string event) override { note("kochavaTracting(" + event + ")"); }
     bool isEU() override { return note("isEU()"), answer; }
 
-private:
+  private:
     void note(const std::string& call) { calls.push_back(call); }
 };

@@ -39,7 +39,8 @@ TEST_F(SettingsTest, ReadingAnAbsentKeyGivesTheDefaultAndWritesNothing) {
     EXPECT_EQ(controller->getIntegerForKey("ProfileSelected", -1), -1);
     EXPECT_FLOAT_EQ(controller->getFloatForKey("myPercentage", 0.25f), 0.25f);
     EXPECT_EQ(controller->getStringForKey("GuestName", "Guest"), "Guest");
-    for (const char* key : {"isSFXEnable", "isAcceptTC", "ProfileSelected", "myPercentage", "GuestName"})
+    for (const char* key :
+         {"isSFXEnable", "isAcceptTC", "ProfileSelected", "myPercentage", "GuestName"})
         EXPECT_FALSE(isStored(key)) << key;
 }
 
@@ -49,8 +50,8 @@ TEST_F(SettingsTest, IntegersAreReadByStreamExtraction) {
         int expected;
     };
     for (const Case& c : {Case{"42", 42}, Case{"-1", -1}, Case{"12abc", 12}, Case{"", 0},
-                          Case{"abc", 0}, Case{"  7", 7}, Case{"3.9", 3}, Case{"99999999999", INT_MAX},
-                          Case{"-99999999999", INT_MIN}}) {
+                          Case{"abc", 0}, Case{"  7", 7}, Case{"3.9", 3},
+                          Case{"99999999999", INT_MAX}, Case{"-99999999999", INT_MIN}}) {
         SCOPED_TRACE(c.stored);
         store("myLevel", c.stored);
         EXPECT_EQ(controller->getIntegerForKey("myLevel", 5), c.expected);

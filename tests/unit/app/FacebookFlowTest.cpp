@@ -1,0 +1,95 @@
+// The Facebook login through the desktop plug-in against a local graph endpoint, up to the
+// sign-up connection the controller opens.
+
+#include <chrono>
+#include <thread>
+
+#include "AppTestSupport.h"
+#include "LocalHttpServer.h"
+#include "app/BuildSettings.h"
+#include "engine/services/HttpClient.h"
+#include "engine/services/MainThreadQueue.h"
+#include "engine/services/SocketIO.h"
+#include "net/SEngineIO.h"
+#include "platform/desktop/DesktopFacebook.h"
+
+namespace {
+
+class FacebookFlowTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        BuildSettings::reset();
+        BuildSettings::set("graphAddress", graph.address());
+        FacebookPlugin::install(std::make_unique<DesktopFacebook>());
+        FacebookPlugin::setListener(controller);
+    }
+    void TearDown() override {
+        FacebookPlugin::install(nullptr);
+        FacebookPlugin::setListener(nullptr);
+        SEngineIO::destroyInstance();  // its client goes with the fake sockets
+        BuildSettings::reset();
+        AppTest::TearDown();
+    }
+
+    // Runs frames until `done` holds; false when it never does.
+    bool runFramesUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 1000; ++frame) {
+            engine::MainThreadQueue::instance().drain();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
+    void login() { FacebookPlugin::login(GameController::facebookReadPermissions()); }
+
+    std::string graphReply = R"({"id":"100000000000001","name":"Desktop Player"})";
+    LocalHttpServer graph{[this](const LocalHttpServer::Request& request) {
+        if (request.target.find("access_token=desktop-token") == std::string::npos)
+            return LocalHttpServer::Reply{401, R"({"error":{"message":"bad token"}})"};
+        return LocalHttpServer::Reply{200, graphReply};
+    }};
+    engine::network::FakeSocketIO sockets;
+};
+
+TEST_F(FacebookFlowTest, ALoginOnTheLoginScreenAsksTheGraphAndSignsUpWithItsAnswer) {
+    controller->currentScene = GameController::kLoginMode;
+    login();
+    ASSERT_TRUE(runFramesUntil([&] { return sockets.last() != nullptr; }));
+
+    ASSERT_EQ(graph.requests().size(), 1u);
+    EXPECT_EQ(graph.requests()[0].method, "GET");
+    EXPECT_EQ(graph.requests()[0].target, "/me?access_token=desktop-token&fields=id%2Cname");
+    EXPECT_EQ(storedText("facebookName"), "Desktop Player");
+    EXPECT_EQ(storedText("facebookID"), "100000000000001");
+    SEngineIO* io = SEngineIO::getInstance();
+    EXPECT_FALSE(io->isGuestLogin);
+    EXPECT_EQ(io->loginUserName, "Desktop Player");
+    EXPECT_EQ(io->loginEmail, "-");
+    EXPECT_EQ(io->loginToken, "desktop-token");
+    EXPECT_EQ(io->loginFacebookId, "100000000000001");
+    EXPECT_EQ(sockets.last()->getUri().rfind("ws://127.0.0.1:8007", 0), 0u);
+}
+
+TEST_F(FacebookFlowTest, AReplyWithoutANameKeepsTheStoredName) {
+    controller->setStringForKey("facebookName", "Asha");
+    graphReply = R"({"id":"555"})";
+    controller->currentScene = GameController::kLobby;
+    login();
+    ASSERT_TRUE(runFramesUntil([&] { return sockets.last() != nullptr; }));
+    EXPECT_EQ(storedText("facebookName"), "Asha");
+    EXPECT_EQ(storedText("facebookID"), "555");
+    EXPECT_EQ(SEngineIO::getInstance()->loginUserName, "Asha");
+}
+
+TEST_F(FacebookFlowTest, AReplyWhileTheTableShowsIsStoredWithoutConnecting) {
+    controller->currentScene = GameController::kTable;
+    login();
+    ASSERT_TRUE(runFramesUntil([&] { return isStored("facebookID"); }));
+    EXPECT_EQ(storedText("facebookName"), "Desktop Player");
+    for (int frame = 0; frame < 5; ++frame)
+        engine::MainThreadQueue::instance().drain();
+    EXPECT_EQ(sockets.last(), nullptr);
+}
+}  // namespace
