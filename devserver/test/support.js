@@ -125,7 +125,7 @@ class Client {
 
 async function guest(server, name, options = {}) {
   const c = new Client(server.url, options);
-  const reply = await c.signUp({ name, device: options.device || `dev-${name}-${Math.random()}` });
+  const reply = await c.signUp({ device: `dev-${name}-${Math.random()}`, ...options, name });
   if (reply.err) throw new Error(`sign-up refused: ${reply.msg}`);
   return c;
 }
