@@ -80,16 +80,16 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesWholeAndLeavesNoTemporaries) {
     EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
-TEST_F(FileUtilsTest, RefusedWriteKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
-    ASSERT_TRUE(files.writeStringAtomically("keep.txt", "old"));
-    ::chmod(data.path().c_str(), 0555);
+TEST_F(FileUtilsTest, RefusedWriteLeavesWhatWasThere) {
+    // A folder in the way makes the final rename fail, whoever runs the test.
+    ASSERT_TRUE(files.writeStringAtomically("taken/inside.txt", "old"));
     testsupport::LogCapture capture;
-    EXPECT_FALSE(files.writeStringAtomically("keep.txt", "new"));
-    ::chmod(data.path().c_str(), 0755);
-    EXPECT_EQ(capture.count("cannot write"), 1);
-    EXPECT_EQ(files.getStringFromFile("keep.txt"), "old");
-    EXPECT_EQ(entries(data.path()).size(), 1u);
+    EXPECT_FALSE(files.writeStringAtomically("taken", "new"));
+    EXPECT_FALSE(files.writeStringAtomically("taken/inside.txt/deeper", "new"));
+    EXPECT_EQ(capture.count("cannot write"), 2);
+    EXPECT_EQ(files.getStringFromFile("taken/inside.txt"), "old");
+    EXPECT_EQ(entries(data.path()), std::vector<std::string>{"taken"});
+    EXPECT_EQ(entries(data.path() + "taken"), std::vector<std::string>{"inside.txt"});
 }
 
 TEST_F(FileUtilsTest, RejectsNamesThatAreNotFiles) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,7 +32,8 @@ class UserDefaultTest : public ::testing::Test {
 TEST_F(UserDefaultTest, ValuesSurviveReopeningAndKeepEveryByte) {
     EXPECT_EQ(store.getStringForKey("connectAs", "none"), "none");
     EXPECT_FALSE(store.hasKey("connectAs"));
-    const std::string binary("a\0b\xff\n'\"; DROP TABLE data;--", 30);
+    const char raw[] = "a\0b\xff\n'\"; DROP TABLE data;--";
+    const std::string binary(raw, sizeof raw - 1);
     store.setStringForKey("connectAs", "Guest");
     store.setStringForKey("connectAs", "Fb");  // the last write wins
     store.setStringForKey("odd key ' \" \n", binary);
@@ -65,11 +65,10 @@ TEST_F(UserDefaultTest, UnreadableFileIsSetAsideAndAFreshStoreWorks) {
 }
 
 TEST_F(UserDefaultTest, RefusedWritesAreLoggedOnceAndKeptForThisRun) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
-    std::string locked = dir.path() + "locked/";
-    ASSERT_TRUE(engine::FileUtils::getInstance().createDirectories(locked));
-    ::chmod(locked.c_str(), 0555);
-    store.setStorePath(locked + "UserDefault.sqlite");
+    // A file where the store's folder should be: no store can be created there, even by root.
+    std::string blocker = dir.path() + "blocked";
+    ASSERT_TRUE(engine::FileUtils::getInstance().writeStringAtomically(blocker, "x"));
+    store.setStorePath(blocker + "/UserDefault.sqlite");
 
     testsupport::LogCapture capture;
     store.setStringForKey("a", "1");
@@ -79,7 +78,8 @@ TEST_F(UserDefaultTest, RefusedWritesAreLoggedOnceAndKeptForThisRun) {
     EXPECT_EQ(capture.lines().size(), 1u);
 
     // Once the disk takes writes again, what was refused is saved too.
-    ::chmod(locked.c_str(), 0755);
+    ASSERT_TRUE(engine::FileUtils::getInstance().removeFile(blocker));
+    ASSERT_TRUE(engine::FileUtils::getInstance().createDirectories(blocker));
     store.setStringForKey("c", "3");
     store.close();
     EXPECT_EQ(store.getStringForKey("a"), "1");
