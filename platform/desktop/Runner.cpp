@@ -1,0 +1,144 @@
+#include "platform/desktop/Runner.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "app/AppEntry.h"
+#include "app/BuildSettings.h"
+#include "app/FacebookPlugin.h"
+#include "app/PushPlugin.h"
+#include "engine/base/Director.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/services/Audio.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/HttpClient.h"
+#include "engine/services/Log.h"
+#include "engine/services/SocketIO.h"
+#include "engine/services/UserDefault.h"
+#include "platform/desktop/DesktopExtras.h"
+#include "platform/desktop/DesktopFacebook.h"
+#include "platform/desktop/DesktopOverlay.h"
+#include "platform/desktop/DesktopPush.h"
+#include "platform/desktop/DirectorScriptTarget.h"
+#include "platform/desktop/ScreenWatcher.h"
+
+namespace {
+
+bool prepareFolders(const RunnerOptions& options) {
+    auto& files = engine::FileUtils::getInstance();
+    if (!options.dataDir.empty()) {
+        if (!files.createDirectories(options.dataDir)) {
+            engine::log("cannot create the data folder %s", options.dataDir.c_str());
+            return false;
+        }
+        files.setWritablePath(options.dataDir);
+    }
+    engine::setLogFile(files.getWritablePath() + "zarnovi.log");
+    if (!options.screenshotsDir.empty() && !files.createDirectories(options.screenshotsDir)) {
+        engine::log("cannot create the screenshot folder %s", options.screenshotsDir.c_str());
+        return false;
+    }
+    return true;
+}
+
+void applySettings(const RunnerOptions& options) {
+    BuildSettings::load(std::string(ZARNOVI_CONFIG_DIR) + "/defaults.json", options.configFile);
+    if (!options.server.empty()) BuildSettings::overrideServer(options.server);
+    auto* http = engine::network::HttpClient::getInstance();
+    http->setTimeoutForConnect(static_cast<int>(BuildSettings::httpConnectTimeoutSeconds()));
+    http->setTimeoutForRead(static_cast<int>(BuildSettings::httpTotalTimeoutSeconds()));
+    engine::network::SIOConnectOptions socketOptions =
+        engine::network::SocketIO::getDefaultOptions();
+    socketOptions.protocol = BuildSettings::socketProtocol() == "EIO3"
+                                 ? engine::network::SIOProtocol::EIO3
+                                 : engine::network::SIOProtocol::EIO4;
+    engine::network::SocketIO::setDefaultOptions(socketOptions);
+    engine::log("game server %s:%s", BuildSettings::gameServerHost().c_str(),
+                BuildSettings::gameServerPort().c_str());
+}
+
+std::unique_ptr<engine::RenderBackend> makeBackend(bool headless) {
+    if (!headless) {
+        if (auto window = engine::createWindowBackend("Zarnovi", AppEntry::kDesignWidth,
+                                                      AppEntry::kDesignHeight, true))
+            return window;
+        engine::log("no window could be opened; running headless");
+    }
+    return engine::createHeadlessBackend(AppEntry::kDesignWidth, AppEntry::kDesignHeight);
+}
+
+void shutDown() {
+    engine::Director::getInstance()->reset();
+    engine::network::SocketIO::shutdown();
+    engine::network::HttpClient::destroyInstance();
+    engine::Audio::getInstance().end();
+    engine::UserDefault::getInstance().close();
+    FacebookPlugin::install(nullptr);
+    PushPlugin::install(nullptr);
+    engine::setLogFile("");
+}
+
+}  // namespace
+
+int runGame(const RunnerOptions& options) {
+    if (!prepareFolders(options)) return 1;
+    applySettings(options);
+
+    std::optional<ScriptPlayer> script;
+    if (!options.scriptFile.empty()) {
+        std::string error;
+        const std::string text =
+            engine::FileUtils::getInstance().getStringFromFile(options.scriptFile);
+        if (text.empty() && !engine::FileUtils::getInstance().isFileExist(options.scriptFile)) {
+            engine::log("script %s not found", options.scriptFile.c_str());
+            return 2;
+        }
+        script = ScriptPlayer::parse(text, error);
+        if (!script) {
+            engine::log("script %s, %s", options.scriptFile.c_str(), error.c_str());
+            return 2;
+        }
+    }
+
+    auto backend = makeBackend(options.headless);
+    const bool headless = backend->isHeadless();
+    engine::Director* director = engine::Director::getInstance();
+    director->setRenderBackend(std::move(backend));
+    if (!headless) engine::Audio::getInstance().setBackend(engine::createSdlMixerAudioBackend());
+
+    useDesktopExtras();
+    FacebookPlugin::install(std::make_unique<DesktopFacebook>());
+    PushPlugin::install(std::make_unique<DesktopPush>());
+    AppEntry::start();
+
+    DesktopOverlay overlay;
+    if (DesktopExtras* host = DesktopExtras::current()) host->setOverlay(&overlay);
+    std::optional<ScreenWatcher> watcher;
+    if (!options.screenshotsDir.empty()) watcher.emplace(options.screenshotsDir);
+    const std::string shotsDir = options.screenshotsDir.empty()
+                                     ? engine::FileUtils::getInstance().getWritablePath()
+                                     : options.screenshotsDir;
+    DirectorScriptTarget scriptTarget(shotsDir);
+
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    auto last = started;
+    const auto frame = std::chrono::duration<double>(director->getAnimationInterval());
+    while (director->pumpEvents() && !director->isEnding()) {
+        const auto now = Clock::now();
+        const double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        director->step(static_cast<float>(dt));
+        overlay.attachTo(director->getRunningScene());
+        if (DesktopExtras* host = DesktopExtras::current()) host->update(dt);
+        const double elapsed = std::chrono::duration<double>(now - started).count();
+        if (watcher) watcher->afterFrame(elapsed);
+        if (script) script->update(dt, scriptTarget);
+        if (options.exitAfterSeconds > 0 && elapsed >= options.exitAfterSeconds) break;
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
+    }
+    if (DesktopExtras* host = DesktopExtras::current()) host->setOverlay(nullptr);
+    shutDown();
+    return 0;
+}
