@@ -1,87 +1,12 @@
 #include "Mockup.h"
 
+#include "MockupStage.h"
+
 #include <cmath>
 #include <filesystem>
 
 namespace artgen {
 namespace {
-
-constexpr double kW = 1280, kH = 720;
-
-// Draws with the screens' conventions: design y grows upwards, positions name the anchor.
-class Stage {
-  public:
-    Stage(const std::map<std::string, std::unique_ptr<Canvas>>& drawn, const Fonts& fonts)
-        : _drawn(drawn), _fonts(fonts), _canvas(kW, kH) {}
-
-    cairo_t* cr() { return _canvas.cr(); }
-    Canvas& canvas() { return _canvas; }
-
-    void put(const std::string& name, double x, double y, double scale = 1, double degrees = 0,
-             double ax = 0.5, double ay = 0.5, double scaleX = 0) {
-        auto it = _drawn.find(name);
-        if (it == _drawn.end()) return;
-        cairo_surface_t* s = it->second->surface();
-        const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-        cairo_save(cr());
-        cairo_translate(cr(), x, kH - y);
-        cairo_rotate(cr(), degrees * M_PI / 180);
-        cairo_scale(cr(), scaleX ? scaleX : scale, scale);
-        cairo_set_source_surface(cr(), s, -w * ax, -h * (1 - ay));
-        cairo_paint(cr());
-        cairo_restore(cr());
-    }
-
-    void text(const std::string& t, double x, double y, double size, bool title,
-              Color c = palette::kWhite) {
-        TextStyle style{title ? _fonts.title : _fonts.bold, size, c};
-        drawText(cr(), t, x, kH - y, 1000, style);
-    }
-
-    // A card as the card layer builds it, bottom-centre at (x, y).
-    void card(int value, char suit, double x, double y, double scale, double degrees) {
-        const std::string colour = (suit == 'L' || suit == 'C') ? "r" : "b";
-        const std::string suitName = suit == 'K'   ? "ic_spade.png"
-                                     : suit == 'F' ? "ic_club.png"
-                                     : suit == 'L' ? "ic_heart.png"
-                                                   : "ic_diamond.png";
-        const double cw = 120, ch = 164;
-        cairo_save(cr());
-        cairo_translate(cr(), x, kH - y);
-        cairo_rotate(cr(), degrees * M_PI / 180);
-        cairo_scale(cr(), scale, scale);
-        cairo_translate(cr(), -cw / 2, -ch);
-        auto onFace = [&](const std::string& name, double fx, double fy, double s) {
-            auto it = _drawn.find(name);
-            if (it == _drawn.end()) return;
-            cairo_surface_t* p = it->second->surface();
-            const double w = cairo_image_surface_get_width(p),
-                         h = cairo_image_surface_get_height(p);
-            cairo_save(cr());
-            cairo_translate(cr(), fx, ch - fy);
-            cairo_scale(cr(), s, s);
-            cairo_set_source_surface(cr(), p, -w / 2, -h / 2);
-            cairo_paint(cr());
-            cairo_restore(cr());
-        };
-        onFace("card_bg.png", cw / 2, ch / 2, 1);
-        onFace("c_" + colour + "_" + std::to_string(value) + ".png", cw / 4.1, ch / 1.33, 0.8);
-        onFace(suitName, cw / 4.1, ch / 1.65, 0.5);
-        const char* court[] = {"jack.png", "queen.png", "king.png"};
-        onFace(value >= 11 && value <= 13 ? court[value - 11] : suitName, cw / 1.64, ch / 2.6, 1);
-        cairo_restore(cr());
-    }
-
-    void save(const std::string& path) {
-        cairo_surface_flush(_canvas.surface());
-        cairo_surface_write_to_png(_canvas.surface(), path.c_str());
-    }
-
-  private:
-    const std::map<std::string, std::unique_ptr<Canvas>>& _drawn;
-    const Fonts& _fonts;
-    Canvas _canvas;
-};
 
 struct SeatPlan {
     double x, y;
@@ -92,23 +17,23 @@ struct SeatPlan {
 };
 
 void tableScene(Stage& s) {
-    s.put("gamePlayBg.png", kW / 2, kH / 2);
-    s.put("table1.png", kW / 2, kH / 2);
-    const double tx = kW / 2 - 500, ty = kH / 2 - 210;
+    s.put("gamePlayBg.png", kDesignW / 2, kDesignH / 2);
+    s.put("table1.png", kDesignW / 2, kDesignH / 2);
+    const double tx = kDesignW / 2 - 500, ty = kDesignH / 2 - 210;
     s.put("cardDelar1.png", tx + 495, ty + 457);
     s.put("delar_msg_panel.png", tx + 655, ty + 502);
     s.text("Welcome to the table!", tx + 655, ty + 507, 18, true);
     s.put("buy_coin.png", tx + 500, ty + 130);
-    s.put("single_coin1.png", kW / 2 - 50, kH / 2 - 10);
-    s.text("\u20b9 12,500", kW / 2 + 40, kH / 2 - 10, 28, false);
-    s.put("tableInfoPenal.png", kW / 2, kH / 2 + 50);
-    s.text("COLLECTING BOOT AMOUNT OF \u20b9 100", kW / 2, kH / 2 + 50, 20, false);
+    s.put("single_coin1.png", kDesignW / 2 - 50, kDesignH / 2 - 10);
+    s.text("\u20b9 12,500", kDesignW / 2 + 40, kDesignH / 2 - 10, 28, false);
+    s.put("tableInfoPenal.png", kDesignW / 2, kDesignH / 2 + 50);
+    s.text("COLLECTING BOOT AMOUNT OF \u20b9 100", kDesignW / 2, kDesignH / 2 + 50, 20, false);
     const SeatPlan seats[] = {
-        {kW / 2 - 5, kH / 2 - 200, 0, false, "profile_selected3.png", "Guest"},
-        {kW / 2 - 340, kH / 2 - 170, 1, false, "profile_selected1.png", "Ravi"},
-        {kW / 2 - 340, kH / 2 + 170, 2, true, "", "Star"},
-        {kW / 2 + 340, kH / 2 + 170, 3, false, "player_male.png", ""},
-        {kW / 2 + 340, kH / 2 - 170, 4, false, "profile_selected5.png", "Meera"}};
+        {kDesignW / 2 - 5, kDesignH / 2 - 200, 0, false, "profile_selected3.png", "Guest"},
+        {kDesignW / 2 - 340, kDesignH / 2 - 170, 1, false, "profile_selected1.png", "Ravi"},
+        {kDesignW / 2 - 340, kDesignH / 2 + 170, 2, true, "", "Star"},
+        {kDesignW / 2 + 340, kDesignH / 2 + 170, 3, false, "player_male.png", ""},
+        {kDesignW / 2 + 340, kDesignH / 2 - 170, 4, false, "profile_selected5.png", "Meera"}};
     const int hands[5][3][2] = {{{14, 'L'}, {13, 'K'}, {12, 'C'}},
                                 {{10, 'F'}, {9, 'L'}, {2, 'K'}},
                                 {{11, 'C'}, {11, 'K'}, {7, 'L'}},
@@ -145,13 +70,13 @@ void tableScene(Stage& s) {
     }
     s.put("msg_panel.png", seats[4].x, seats[4].y + 90);
     s.text("Nice hand!", seats[4].x, seats[4].y + 95, 18, true, palette::kInk);
-    s.put("see_button.png", kW / 2 + 62, kH / 2 - 200);
-    s.put("back_button.png", 57, kH - 55);
-    s.put("INVITEFRIEND_ICON.png", 57, kH - 160);
-    s.put("settings.png", 155, kH - 55);
-    s.put("about_icon.png", kW - 155, kH - 55);
-    s.put("msg_icon.png", kW - 57, kH - 160);
-    const double by = kH / 2 - 330, sx = kW / 2 - 490;
+    s.put("see_button.png", kDesignW / 2 + 62, kDesignH / 2 - 200);
+    s.put("back_button.png", 57, kDesignH - 55);
+    s.put("INVITEFRIEND_ICON.png", 57, kDesignH - 160);
+    s.put("settings.png", 155, kDesignH - 55);
+    s.put("about_icon.png", kDesignW - 155, kDesignH - 55);
+    s.put("msg_icon.png", kDesignW - 57, kDesignH - 160);
+    const double by = kDesignH / 2 - 330, sx = kDesignW / 2 - 490;
     s.put("SIDE_SHOW_button.png", sx, by);
     s.put("pack.png", sx + 180, by);
     s.put("minus_chal.png", sx + 320, by);
@@ -163,9 +88,9 @@ void tableScene(Stage& s) {
 }
 
 void lobbyScene(Stage& s) {
-    s.put("gamePlayBg.png", kW / 2, kH / 2);
+    s.put("gamePlayBg.png", kDesignW / 2, kDesignH / 2);
     for (int n = 1; n <= 3; ++n) {
-        const double x = 422 * n - 160 + (kW / 2 - 683), y = 340 + 205;
+        const double x = 422 * n - 160 + (kDesignW / 2 - 683), y = 340 + 205;
         s.put("glow.png", x, y);
         if (n == 2) {
             s.put("Ace1.png", x - 180 + 195, y - 135 + 192, 0.6, 3, 0.5, 0);
@@ -174,12 +99,12 @@ void lobbyScene(Stage& s) {
         }
         s.put("3pattiOption" + std::to_string(n) + ".png", x, y);
     }
-    s.put("help_icon.png", 57, kH - 51);
-    s.put("INVITEFRIEND_REQUEST.png", kW - 57, kH - 51);
-    s.put("buy_circle.png", kW / 2, kH - 51);
-    s.put("free_chips.png", kW / 2 - 48 - 50, kH - 51);
-    const double pw = 1240, ph = 170, px = kW / 2 - pw / 2, py = 100 - ph / 2;
-    s.put("penal.png", kW / 2, 100);
+    s.put("help_icon.png", 57, kDesignH - 51);
+    s.put("INVITEFRIEND_REQUEST.png", kDesignW - 57, kDesignH - 51);
+    s.put("buy_circle.png", kDesignW / 2, kDesignH - 51);
+    s.put("free_chips.png", kDesignW / 2 - 48 - 50, kDesignH - 51);
+    const double pw = 1240, ph = 170, px = kDesignW / 2 - pw / 2, py = 100 - ph / 2;
+    s.put("penal.png", kDesignW / 2, 100);
     s.put("profile_selected3.png", px + 100, py + ph / 2);
     s.put("imgFrame.png", px + 100, py + ph / 2);
     s.put("star.png", px + 100 - 52 + 99, py + ph / 2 - 52 + 99);
@@ -195,13 +120,11 @@ void lobbyScene(Stage& s) {
 }
 
 void overlayScene(Stage& s) {
-    s.put("gamePlayBg.png", kW / 2, kH / 2);
-    cairo_rectangle(s.cr(), 0, 0, kW, kH);
-    setColor(s.cr(), {0, 0, 0, 220 / 255.0});
-    cairo_fill(s.cr());
-    const double cx = kW / 2, cy = kH / 2 - 20, w = 840, h = 560;
+    s.put("gamePlayBg.png", kDesignW / 2, kDesignH / 2);
+    s.dim(220 / 255.0);
+    const double cx = kDesignW / 2, cy = kDesignH / 2 - 20, w = 840, h = 560;
     s.put("leadeboard_penal.png", cx, cy);
-    s.put("daily_bonus_title.png", kW / 2, kH - 40);
+    s.put("daily_bonus_title.png", kDesignW / 2, kDesignH - 40);
     s.put("close_icon.png", cx - w / 2 + w - 20, cy - h / 2 + h - 35);
     for (int d = 1; d <= 6; ++d) {
         const bool today = d == 3;
@@ -215,6 +138,52 @@ void overlayScene(Stage& s) {
         s.text("DAY " + std::to_string(d), ox + bw / 2, oy + bh - 30, 26, true);
     }
     s.put("collect-bonus.png", cx, cy - h / 2 + h / 2 - 220);
+}
+
+void leaderboardScene(Stage& s) {
+    s.put("gamePlayBg.png", kDesignW / 2, kDesignH / 2);
+    s.dim(220 / 255.0);
+    const double cx = kDesignW / 2, cy = kDesignH / 2 - 20, w = 840, h = 560;
+    const double ox = cx - w / 2, oy = cy - h / 2;
+    s.put("leadeboard_penal.png", cx, cy);
+    s.put("leadeboardTitle.png", kDesignW / 2, kDesignH / 2 + 300);
+    s.put("close_icon.png", ox + w - 20, oy + h - 35);
+    const char* rows[] = {"goldPanel.png", "silvarPanel.png", "bronzePanel.png", "buyPanel.png",
+                          "buyPanel.png"};
+    const char* medals[] = {"goldMedal.png", "silvarMedal.png", "bronzeMedal.png"};
+    const char* names[] = {"Meera", "Ravi", "Arjun", "Kabir", "Guest4821"};
+    const double innerH = 90 * 10, listY = oy + 30 + 480 - innerH;  // scrolled to the top
+    for (int i = 0; i < 5; ++i) {
+        const double y = listY + static_cast<int>(innerH - 50) - 90 * i, rw = 760, rh = 80;
+        s.put(rows[i], ox + 410, y);
+        const double rx = ox + 410 - rw / 2, ry = y - rh / 2;
+        const double rankX = rx + rw / 2 - 330, rankY = ry + rh / 2;
+        s.text(std::to_string(i + 1) + ".", rankX, rankY, 25, true);
+        s.put("profile_selected" + std::to_string(i + 1) + ".png", rankX + 90, rankY,
+              0.6 * 110 / 90);
+        s.put("imgFrame.png", rankX + 90, rankY, 0.6);
+        s.text(names[i], rankX + 180 + 50, rankY + 12, 25, true);
+        s.put("single_coin1.png", rankX + 180, rankY - 10, 0.6);
+        s.text("\u20b9 " + std::to_string(90 - 15 * i) + ".00 L", rankX + 250, rankY - 12, 22,
+               false);
+        if (i < 3) s.put(medals[i], rx + rw / 2 + 175, ry + rh / 2 + 10);
+    }
+}
+
+void loginScene(Stage& s) {
+    s.put("modeScreen.png", kDesignW / 2, kDesignH / 2);
+    s.put("starLight.png", kDesignW / 2 + 470, kDesignH / 2 + 210);
+    s.put("FB--button.png", kDesignW / 2 + 300, kDesignH / 2 - 140);
+    s.put("guest-button.png", kDesignW / 2 + 300, kDesignH / 2 - 260);
+    s.put("LOGO_1.png", kDesignW / 2 + 300, kDesignH / 2 + 120);
+    s.dim(0.5);
+    const double cx = kDesignW / 2, cy = kDesignH / 2, w = 640, h = 360;
+    const double ox = cx - w / 2, oy = cy - h / 2;
+    s.put("instructionPanel.png", cx, cy);
+    s.text("zarnovi", cx, oy + h - 33, 28, true);
+    s.text("update your version.", cx, oy + h / 2 + 40, 30, true);
+    s.put("updateNow.png", ox + w / 2 + 90, oy + h / 2 - 90);
+    s.put("updateLater.png", ox + w / 2 - 90, oy + h / 2 - 90);
 }
 
 }  // namespace
@@ -231,6 +200,12 @@ void writeMockups(const std::map<std::string, std::unique_ptr<Canvas>>& drawn,
     Stage bonus(drawn, fonts);
     overlayScene(bonus);
     bonus.save(folder + "/mockup-bonus.png");
+    Stage board(drawn, fonts);
+    leaderboardScene(board);
+    board.save(folder + "/mockup-leaderboard.png");
+    Stage login(drawn, fonts);
+    loginScene(login);
+    login.save(folder + "/mockup-login.png");
 }
 
 }  // namespace artgen

@@ -68,6 +68,14 @@ void addDrum(std::vector<float>& out, double start, bool low, double amp, Noise&
     }
 }
 
+// The scale degree closest to a MIDI note.
+size_t nearestStep(const std::vector<int>& scale, int midi) {
+    size_t best = 0;
+    for (size_t i = 1; i < scale.size(); ++i)
+        if (std::abs(scale[i] - midi) < std::abs(scale[best] - midi)) best = i;
+    return best;
+}
+
 }  // namespace
 
 std::vector<float> musicLoop(const std::string& kind, int milliseconds) {
@@ -78,6 +86,7 @@ std::vector<float> musicLoop(const std::string& kind, int milliseconds) {
     // Rendered with four seconds of overhang, which then wraps onto the start.
     std::vector<float> out(length + 4 * kSampleRate, 0.0f);
     Noise noise(style.seed);
+    size_t melody = 0;  // index into the scale of the last melody note
     for (int b = 0; b < bars; ++b) {
         const size_t c = static_cast<size_t>(b) % style.chordRoots.size();
         const int root = style.chordRoots[c];
@@ -90,12 +99,19 @@ std::vector<float> musicLoop(const std::string& kind, int milliseconds) {
             const double t = t0 + q * beat / 2;
             if (q % 4 == 0) addDrum(out, t, true, 0.3, noise);
             if (q % 2 == 1 || q == 6) addDrum(out, t, false, 0.12, noise);
-            // Melody: a seeded choice of scale notes, resting now and then.
-            float pick = noise.next();
-            if (pick > -0.2f && (b % 4 != 3 || q < 4)) {
-                size_t note = static_cast<size_t>((pick + 1) * 0.5f * style.scale.size());
-                note = std::min(note, style.scale.size() - 1);
-                addPluck(out, t, style.scale[note], 0.11, 5);
+            // Melody: chord tones on the beats, stepwise scale notes between them, a rest now
+            // and then and a held last beat every fourth bar, so phrases end.
+            const float pick = noise.next();
+            if (b % 4 == 3 && q >= 5) continue;
+            if (q % 2 == 0) {
+                const int tones[3] = {0, style.minor[c] ? 3 : 4, 7};
+                const int tone = root + 24 + tones[static_cast<int>((pick + 1) * 1.5f) % 3];
+                addPluck(out, t, tone, q == 0 ? 0.13 : 0.1, 4);
+                melody = nearestStep(style.scale, tone);
+            } else if (pick > -0.3f) {
+                melody = std::min(style.scale.size() - 1,
+                                  pick > 0.35f ? melody + 1 : (melody > 0 ? melody - 1 : 1));
+                addPluck(out, t, style.scale[melody], 0.08, 5);
             }
         }
     }
