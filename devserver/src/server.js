@@ -126,7 +126,9 @@ async function startServer(options) {
       lobby.stop();
       clock.stop();
       await new Promise((resolve) => io.close(() => resolve()));
-      await new Promise((resolve) => server.close(() => resolve()));
+      const closed = new Promise((resolve) => server.close(() => resolve()));
+      server.closeAllConnections();
+      await closed;
       store.close();
     },
   };

@@ -50,10 +50,9 @@ class Client {
     this.inbox = [];
     this.waiters = [];
     this.socket.on('res', (t) => {
-      const plain = xxtea.decryptToString(t, KEY);
       let m = null;
       try {
-        m = JSON.parse(plain);
+        m = JSON.parse(xxtea.decryptToString(t, KEY));
       } catch {
         m = { en: '<undecodable>', raw: t };
       }

@@ -1,0 +1,53 @@
+'use strict';
+// The test-mode control endpoint, seen from a client.
+const test = require('node:test');
+const assert = require('node:assert');
+const { start, Client, guest, control } = require('./support');
+
+test('scripted events for one client', async (t) => {
+  const server = await start();
+  t.after(() => server.close());
+  const p = await guest(server, 'Sam');
+  t.after(() => p.close());
+
+  assert.deepStrictEqual((await control(server, { action: 'send', uid: p.uid, en: 'PT', data: { nturn: 2 }, err: true, msg: 'x' })).body, { ok: true });
+  assert.deepStrictEqual(await p.next('PT'), { en: 'PT', data: { nturn: 2 }, err: true, msg: 'x' });
+
+  await control(server, { action: 'dropNext', uid: p.uid });
+  p.send('GI');
+  p.send('LI');
+  await p.next('LI');
+  assert.ok(!p.inbox.some((m) => m.en === 'GI'), 'the GI answer was dropped');
+
+  for (const how of ['garbage', 'cipher', 'json']) {
+    await control(server, { action: 'corruptNext', uid: p.uid, how });
+    p.send('GI');
+    const damaged = await p.next('<undecodable>');
+    assert.ok(damaged.raw.length > 0, how);
+  }
+
+  await control(server, { action: 'refuseNextSignup', msg: 'go away', data: { isBan: 1 } });
+  const refused = new Client(server.url);
+  t.after(() => refused.close());
+  const reply = await refused.signUp({ name: 'Tom', device: 'device-tom' });
+  assert.deepStrictEqual([reply.err, reply.msg, reply.data], [true, 'go away', { isBan: 1 }]);
+  assert.ok(!(await refused.signUp({ name: 'Tom', device: 'device-tom' })).err, 'only the next one');
+
+  const clients = (await (await fetch(`${server.url}/control/clients`)).json()).clients;
+  assert.ok(clients.some((c) => c.uid === p.uid));
+  const closed = new Promise((resolve) => p.socket.once('disconnect', resolve));
+  await control(server, { action: 'close', uid: p.uid });
+  await closed;
+
+  const bad = [
+    [{}, 'no action'], [{ action: 'send', uid: 'nobody', en: 'PT' }, 'no such client'],
+    [{ action: 'corruptNext', latest: true, how: 'weird' }, 'unknown damage'], [{ action: 'fly' }, 'unknown action'],
+    [{ action: 'setChips', uid: refused.uid, chips: -1 }, 'negative chips'], [{ action: 'advanceDays', days: 'x' }, 'bad days'],
+  ];
+  for (const [body, why] of bad) {
+    const r = await control(server, body);
+    assert.deepStrictEqual([r.status, r.body.ok], [400, false], why);
+  }
+  const notJson = await fetch(`${server.url}/control`, { method: 'POST', body: 'nope' });
+  assert.strictEqual(notJson.status, 400);
+});
