@@ -11,7 +11,12 @@ class Clock {
   after(ms, fn) {
     const handle = setTimeout(() => {
       this.timers.delete(handle);
-      fn();
+      try {
+        fn();
+      } catch (e) {
+        // A fault in one table's timer must not take the whole server down.
+        console.error('devserver: timer failed', e);
+      }
     }, Math.max(0, ms / this.speed));
     this.timers.add(handle);
     return handle;

@@ -4,9 +4,8 @@
 const cards = require('./cards');
 
 class Progress {
-  constructor({ store, hub }) {
+  constructor({ store }) {
     this.store = store;
-    this.hub = hub;
   }
 
   // Adds chips to an account (negative to take them).
@@ -42,8 +41,10 @@ class Progress {
       if (table && table.mode !== 'T') table.addChips(player, bonus, true);
       else this.credit(user.id, bonus);
     }
-    const session = this.hub.online(user.id);
-    if (session) session.send('LP', { clp: bonus > 0 ? 100 : Math.round(clp * 100) / 100, cli: level, bonus });
+    // Only the table reads the level event; a lobby would count it as a level-up.
+    if (table && player.session) {
+      player.session.send('LP', { clp: bonus > 0 ? 100 : Math.round(clp * 100) / 100, cli: level, bonus });
+    }
   }
 }
 

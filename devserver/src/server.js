@@ -72,7 +72,7 @@ async function startServer(options) {
   const clock = new Clock(options.test ? options.speed : 1);
   const rng = new Rng(options.test ? options.seed : undefined);
   const hub = new Hub(settings.wireKey);
-  const progress = new Progress({ store, hub });
+  const progress = new Progress({ store });
   const lobby = new Lobby({ settings, store, hub, clock, rng, progress });
   const social = new Social({ store, hub, clock });
   const control = options.test ? new Control({ hub, store, clock, lobby }) : null;
@@ -108,6 +108,8 @@ async function startServer(options) {
     socket.on('disconnect', () => {
       try {
         if (session.uid) accounts.signOut(session);
+      } catch (e) {
+        console.error('devserver: sign-out failed', e);
       } finally {
         hub.remove(session);
       }

@@ -124,7 +124,8 @@ class Client {
 
 async function guest(server, name, options = {}) {
   const c = new Client(server.url, options);
-  const reply = await c.signUp({ device: `dev-${name}-${Math.random()}`, ...options, name });
+  c.device = options.device || `dev-${name}-${Math.random()}`;
+  const reply = await c.signUp({ ...options, device: c.device, name });
   if (reply.err) throw new Error(`sign-up refused: ${reply.msg}`);
   return c;
 }

@@ -2,7 +2,7 @@
 // Whole rounds between scripted people at a private table, checked from what the wire says.
 const test = require('node:test');
 const assert = require('node:assert');
-const { start, guest, control } = require('./support');
+const { start, Client, guest, control } = require('./support');
 const { compareHands, parseCard } = require('../src/cards');
 
 const move = (m = {}) => ({ doubleBet: false, pack: false, show: false, side_show: false, roomId: 'r', sno: 0, uid: 'u', ...m });
@@ -123,6 +123,14 @@ test('three people play blind, seen, double, side shows declined and accepted, p
   const win = await books.result(before);
   assert.strictEqual(win.wInfo[0].sno, cLost ? 2 : 3);
   assert.strictEqual(win.allUserInfo.length, 1, 'won because the others packed: no cards shown');
+
+  const level = (await a.next('LP')).data;
+  assert.ok(level.clp > 0 && level.clp < 100 && Number.isInteger(level.cli), JSON.stringify(level));
+  const again = new Client(server.url);
+  t.after(() => again.close());
+  const best = (await again.signUp({ name: 'Ana', device: a.device })).data.hcard;
+  assert.strictEqual(best.length, 3, 'the best hand dealt so far is kept');
+  assert.ok(best.every((c) => parseCard(c)));
 });
 
 test('a show, then a round that the pot limit ends', async (t) => {
