@@ -7,6 +7,7 @@
 #include "AppTestSupport.h"
 #include "LocalHttpServer.h"
 #include "app/BuildSettings.h"
+#include "engine/base/Director.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/SocketIO.h"
@@ -28,6 +29,7 @@ class FacebookFlowTest : public AppTest {
         FacebookPlugin::install(nullptr);
         FacebookPlugin::setListener(nullptr);
         SEngineIO::destroyInstance();  // its client goes with the fake sockets
+        engine::Director::getInstance()->reset();
         BuildSettings::reset();
         AppTest::TearDown();
     }
@@ -92,4 +94,33 @@ TEST_F(FacebookFlowTest, AReplyWhileTheTableShowsIsStoredWithoutConnecting) {
         engine::MainThreadQueue::instance().drain();
     EXPECT_EQ(sockets.last(), nullptr);
 }
+TEST_F(FacebookFlowTest, ACancelledOrRefusedLoginForgetsTheLoginAndShowsTheLoginScreen) {
+    struct Case {
+        const char* setting;
+        const char* value;
+        size_t graphRequests;
+    };
+    // A cancel asks nothing; a token the graph refuses ends the session after one request.
+    for (const Case& c :
+         {Case{"facebookCancelLogin", "true", 0}, Case{"facebookToken", "stale-token", 1}}) {
+        SCOPED_TRACE(c.setting);
+        BuildSettings::reset();
+        BuildSettings::set("graphAddress", graph.address());
+        BuildSettings::set(c.setting, c.value);
+        const size_t before = graph.requests().size();
+        controller->setStringForKey("connectAs", "Fb");
+        controller->currentScene = GameController::kLobby;
+        login();
+        ASSERT_TRUE(
+            runFramesUntil([&] { return controller->currentScene == GameController::kLoginMode; }));
+        for (int frame = 0; frame < 5; ++frame)
+            engine::MainThreadQueue::instance().drain();
+        EXPECT_EQ(storedText("connectAs"), "");
+        EXPECT_EQ(controller->previousScene, GameController::kLobby);
+        EXPECT_FALSE(FacebookPlugin::isLoggedIn());
+        EXPECT_EQ(graph.requests().size() - before, c.graphRequests);
+        EXPECT_EQ(sockets.last(), nullptr);
+    }
+}
+
 }  // namespace
