@@ -131,14 +131,17 @@ class HttpSide {
     const robot = this.lobby.robotById(id);
     if (!robot) throw new HttpError(404, 'unknown user');
     const assets = this.robotPhotos(robot.rtype === 'C');
-    if (assets.length > 0) return this.file(res, path.join(this.assetsDir, assets[robot.photo % assets.length]), 'image/png');
+    if (assets.length > 0) {
+      return this.file(res, path.join(this.assetsDir, 'photos', assets[robot.photo % assets.length]), 'image/png');
+    }
     send(res, 200, { 'Content-Type': 'image/png' }, this.cached(`robot-${robot.photo}`, () => png.avatar(robot.photo)));
   }
 
+  // The art's photos: a name with "celeb" is a celebrity's.
   robotPhotos(celebrity) {
     let names = [];
     try {
-      names = fs.readdirSync(this.assetsDir).filter((n) => n.endsWith('.png') && !/^gift\d+\.png$/.test(n)).sort();
+      names = fs.readdirSync(path.join(this.assetsDir, 'photos')).filter((n) => n.endsWith('.png')).sort();
     } catch {
       return [];
     }
@@ -149,7 +152,7 @@ class HttpSide {
 
   giftPicture(res, n) {
     if (n < 1 || n > gifts.GIFT_COUNT) throw new HttpError(404, 'no such gift');
-    const file = path.join(this.assetsDir, `gift${n}.png`);
+    const file = path.join(this.assetsDir, 'gifts', `gift${n}.png`);
     if (fs.existsSync(file)) return this.file(res, file, 'image/png');
     send(res, 200, { 'Content-Type': 'image/png' }, this.cached(`gift-${n}`, () => png.giftPicture(n)));
   }

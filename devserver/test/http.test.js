@@ -2,7 +2,9 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const net = require('net');
-const { start, guest } = require('./support');
+const fs = require('fs');
+const path = require('path');
+const { start, guest, tempDir } = require('./support');
 const { encodePng } = require('../src/png');
 
 const PICTURE = encodePng(2, 2, () => [10, 20, 30, 255]);
@@ -89,6 +91,19 @@ test('the HTTP side', async (t) => {
     const list = await (await fetch(`${server.url}/push/notifications`)).json();
     assert.deepStrictEqual(list.notifications.map((n) => n.body), [body]);
   });
+});
+
+test('gift pictures come from the art folder when it has them', async (t) => {
+  const assetsDir = tempDir();
+  fs.mkdirSync(path.join(assetsDir, 'gifts'));
+  const own = encodePng(5, 5, () => [200, 0, 0, 255]);
+  fs.writeFileSync(path.join(assetsDir, 'gifts', 'gift2.png'), own);
+  const server = await start({ assetsDir });
+  t.after(() => server.close());
+  const served = Buffer.from(await (await fetch(`${server.url}/gifts/giftc1/gift2.png`)).arrayBuffer());
+  assert.ok(served.equals(own));
+  const generated = Buffer.from(await (await fetch(`${server.url}/gifts/giftc1/gift3.png`)).arrayBuffer());
+  assert.strictEqual(generated.subarray(1, 4).toString(), 'PNG');
 });
 
 test('without test mode there is no control endpoint', async (t) => {

@@ -19,9 +19,9 @@ function tempDir() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'devserver-test-'));
 }
 
-async function start({ data = tempDir(), speed = 40, seed = 1, settings = {}, test = true } = {}) {
+async function start({ data = tempDir(), speed = 40, seed = 1, settings = {}, test = true, assetsDir } = {}) {
   const server = await startServer({
-    port: 0, host: '127.0.0.1', data, test, seed, speed,
+    port: 0, host: '127.0.0.1', data, test, seed, speed, assetsDir,
     settings: { ...loadSettings(null), ...settings },
   });
   server.data = data;
