@@ -30,8 +30,8 @@ LanguageType getCurrentLanguage();
 // "C" and "POSIX", Other for a language that is not listed above.
 LanguageType languageFromLocale(const std::string& locale);
 
-// The two-letter ISO 639-1 code of the device language ("en", "de", ...; "" for Other
-// when the locale gives none).
+// The ISO 639 code of the device locale ("en", "de", "hu", ...; "en" for "C" and "POSIX";
+// "" when the locale names no language).
 std::string getCurrentLanguageCode();
 
 // An empty text removes the override.

@@ -81,8 +81,8 @@ class SIOClient {
     // The event "message", as a server's socket.on("message") receives it.
     void send(const std::string& text) { emit("message", text); }
 
-    // Leaves the namespace and closes the connection; "disconnect" and onClose follow (later,
-    // on the main thread). Does nothing when already closed.
+    // Leaves the namespace and closes the connection; "disconnect" (when connected) and
+    // onClose follow, later, on the main thread. Does nothing when already closed.
     virtual void disconnect() = 0;
 
     State getState() const { return _state; }

@@ -39,7 +39,7 @@ bool parseJson(std::string_view json, rapidjson::Document& doc, std::string& err
         error = "payload nested too deeply";
         return false;
     }
-    doc.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
+    doc.Parse(json.data(), json.size());
     if (doc.HasParseError()) {
         error = "payload is not JSON";
         return false;
