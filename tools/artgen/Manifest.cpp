@@ -9,9 +9,9 @@ namespace {
 
 const std::map<std::string, Place>& placeNames() {
     static const std::map<std::string, Place> names = {
-        {"file", Place::File}, {"sheet", Place::Sheet}, {"card", Place::Card},
-        {"both", Place::Both}, {"font", Place::Font},   {"sound", Place::Sound},
-        {"gift", Place::Gift}, {"photo", Place::Photo}};
+        {"file", Place::File},    {"sheet", Place::Sheet}, {"card", Place::Card},
+        {"both", Place::Both},    {"font", Place::Font},   {"sound", Place::Sound},
+        {"server", Place::Server}};
     return names;
 }
 

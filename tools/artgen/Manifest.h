@@ -6,7 +6,7 @@
 namespace artgen {
 
 // Where one generated or copied asset ends up.
-enum class Place { File, Sheet, Card, Both, Font, Sound, Gift, Photo };
+enum class Place { File, Sheet, Card, Both, Font, Sound, Server };
 
 // One asset after template expansion: "profile%d.png" with range 1-6 becomes six entries.
 struct Asset {

@@ -65,10 +65,8 @@ bool writeSheet(const std::string& sheet, const std::vector<const Asset*>& entri
 
 std::string destination(const Asset& a, const Options& o) {
     switch (a.place) {
-        case Place::Gift:
-            return o.devserver + "/gifts/" + a.name;
-        case Place::Photo:
-            return o.devserver + "/photos/" + a.name;
+        case Place::Server:
+            return o.devserver + "/" + a.name;
         case Place::File:
         case Place::Both:
             return o.resources + "/" + a.name;
@@ -108,7 +106,7 @@ int main(int argc, char** argv) {
         if (painter == painters().end())
             return fail("line " + std::to_string(a.line) + ": no painter \"" + a.painter + "\"");
         // The server's pictures may share names with the game's; they land elsewhere.
-        const bool served = a.place == Place::Gift || a.place == Place::Photo;
+        const bool served = a.place == Place::Server;
         const std::string key = (served ? "devserver/" : "") + a.name;
         if (drawn.count(key)) return fail("\"" + a.name + "\" is listed twice");
         auto canvas = std::make_unique<Canvas>(a.width, a.height);

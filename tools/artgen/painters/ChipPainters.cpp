@@ -1,4 +1,4 @@
-// Chips, coins, the pot, medals, daily-bonus stacks and the twelve gifts.
+// Chips, coins, the pot, medals and the daily-bonus stacks.
 #include <cmath>
 
 #include "Painters.h"
@@ -129,7 +129,7 @@ void dayChips(cairo_t* cr, const Asset& a, const Fonts&) {
         fillRadial(cr, w / 2, h / 2, w / 2, {1, 0.95, 0.6, 0.7}, {1, 0.95, 0.6, 0});
     }
     const int cols = std::min(n, 3), rows = (n + 2) / 3;
-    const double rx = w * (n > 3 ? 0.15 : 0.18);
+    const double rx = w * (n > 3 ? 0.14 : 0.15);
     for (int i = 0; i < n; ++i) {
         int row = i / 3, col = i % 3, inRow = std::min(cols, n - row * 3);
         double cx = w / 2 + (col - (inRow - 1) / 2.0) * rx * 2.1;
@@ -137,152 +137,6 @@ void dayChips(cairo_t* cr, const Asset& a, const Fonts&) {
         Color body = tones[i % 6];
         stack(cr, cx, bottom, rx, 3 + n, today ? body : body.scaled(0.6));
     }
-}
-
-void gift(cairo_t* cr, const Asset& a, const Fonts&) {
-    const double s = a.width;
-    const int n = a.index ? a.index : std::atoi(arg(a, 0, "1").c_str());
-    cairo_save(cr);
-    cairo_scale(cr, s / 56.0, s / 56.0);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    switch ((n - 1) % 12) {
-        case 0:  // a rose
-            cairo_move_to(cr, 28, 30);
-            cairo_line_to(cr, 28, 52);
-            setColor(cr, hex(0x1f7a3a));
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
-            for (int i = 0; i < 5; ++i) {
-                double ang = i * 2 * M_PI / 5;
-                cairo_arc(cr, 28 + 8 * std::cos(ang), 20 + 8 * std::sin(ang), 8, 0, 2 * M_PI);
-            }
-            setColor(cr, hex(0xd01a3a));
-            cairo_fill(cr);
-            cairo_arc(cr, 28, 20, 6, 0, 2 * M_PI);
-            setColor(cr, hex(0x8a0a20));
-            cairo_fill(cr);
-            break;
-        case 1:  // a heart
-            paintSuit(cr, 'L', 28, 28, 50, hex(0xe0205a));
-            break;
-        case 2:  // a wrapped box
-            cairo_rectangle(cr, 8, 22, 40, 30);
-            setColor(cr, kBlue);
-            cairo_fill(cr);
-            cairo_rectangle(cr, 5, 15, 46, 9);
-            setColor(cr, hex(0x2a6ac6));
-            cairo_fill(cr);
-            cairo_rectangle(cr, 24, 15, 8, 37);
-            setColor(cr, kGold);
-            cairo_fill(cr);
-            cairo_arc(cr, 21, 11, 6, 0, 2 * M_PI);
-            cairo_arc(cr, 35, 11, 6, 0, 2 * M_PI);
-            cairo_fill(cr);
-            break;
-        case 3:  // a cake with a candle
-            cairo_rectangle(cr, 8, 30, 40, 20);
-            setColor(cr, hex(0xf2a0c0));
-            cairo_fill(cr);
-            cairo_rectangle(cr, 8, 28, 40, 6);
-            setColor(cr, kCream);
-            cairo_fill(cr);
-            cairo_rectangle(cr, 26, 14, 4, 14);
-            setColor(cr, kBlue);
-            cairo_fill(cr);
-            cairo_arc(cr, 28, 10, 4, 0, 2 * M_PI);
-            setColor(cr, hex(0xffa020));
-            cairo_fill(cr);
-            break;
-        case 4:  // a diamond ring
-            cairo_arc(cr, 28, 36, 14, 0, 2 * M_PI);
-            setColor(cr, kGold);
-            cairo_set_line_width(cr, 5);
-            cairo_stroke(cr);
-            paintSuit(cr, 'C', 28, 16, 22, hex(0x8ad8ff));
-            break;
-        case 5:  // a cocktail
-            cairo_move_to(cr, 8, 10);
-            cairo_line_to(cr, 48, 10);
-            cairo_line_to(cr, 28, 32);
-            cairo_close_path(cr);
-            setColor(cr, hex(0xff5a8a));
-            cairo_fill(cr);
-            cairo_move_to(cr, 28, 32);
-            cairo_line_to(cr, 28, 48);
-            cairo_move_to(cr, 18, 50);
-            cairo_line_to(cr, 38, 50);
-            setColor(cr, hex(0xdddddd));
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
-            cairo_arc(cr, 40, 10, 5, 0, 2 * M_PI);
-            setColor(cr, hex(0x3ac050));
-            cairo_fill(cr);
-            break;
-        case 6:  // a bunch of gold coins, the default gift
-            paintChip(cr, 20, 34, 14, kGold);
-            paintChip(cr, 36, 36, 14, kGold);
-            paintChip(cr, 28, 20, 14, kGold);
-            break;
-        case 7:  // a trophy cup
-            cairo_move_to(cr, 14, 8);
-            cairo_line_to(cr, 42, 8);
-            cairo_curve_to(cr, 42, 30, 34, 34, 28, 34);
-            cairo_curve_to(cr, 22, 34, 14, 30, 14, 8);
-            setColor(cr, kGold);
-            cairo_fill(cr);
-            cairo_rectangle(cr, 25, 33, 6, 10);
-            cairo_rectangle(cr, 16, 42, 24, 8);
-            cairo_fill(cr);
-            break;
-        case 8:  // a star
-            starPath(cr, 28, 30, 26, 11, 5);
-            setColor(cr, hex(0xffd23a));
-            cairo_fill(cr);
-            break;
-        case 9:  // a balloon
-            cairo_move_to(cr, 28, 40);
-            cairo_curve_to(cr, 24, 46, 32, 48, 28, 54);
-            setColor(cr, hex(0xcccccc));
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
-            cairo_save(cr);
-            cairo_translate(cr, 28, 22);
-            cairo_scale(cr, 1, 1.2);
-            cairo_arc(cr, 0, 0, 16, 0, 2 * M_PI);
-            cairo_restore(cr);
-            setColor(cr, hex(0x9a3ad0));
-            cairo_fill(cr);
-            break;
-        case 10:  // a cup of tea
-            roundedRect(cr, 10, 22, 30, 26, 6);
-            setColor(cr, kCream);
-            cairo_fill(cr);
-            cairo_arc(cr, 42, 34, 7, -M_PI / 2, M_PI / 2);
-            setColor(cr, kCream);
-            cairo_set_line_width(cr, 4);
-            cairo_stroke(cr);
-            cairo_move_to(cr, 18, 16);
-            cairo_curve_to(cr, 14, 10, 22, 8, 18, 2);
-            cairo_move_to(cr, 30, 16);
-            cairo_curve_to(cr, 26, 10, 34, 8, 30, 2);
-            setColor(cr, hex(0xbbbbbb));
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-            break;
-        default:  // a four-leaf clover
-            for (int i = 0; i < 4; ++i) {
-                double ang = i * M_PI / 2 + M_PI / 4;
-                paintSuit(cr, 'L', 28 + 10 * std::cos(ang), 24 + 10 * std::sin(ang), 20,
-                          hex(0x2aa04a));
-            }
-            cairo_move_to(cr, 28, 26);
-            cairo_curve_to(cr, 30, 40, 36, 46, 40, 52);
-            setColor(cr, hex(0x1f7a3a));
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
-            break;
-    }
-    cairo_restore(cr);
 }
 
 }  // namespace
@@ -319,7 +173,6 @@ void addChipPainters(PainterTable& t) {
     t["giftslot"] = giftSlot;
     t["medal"] = medal;
     t["daychips"] = dayChips;
-    t["gift"] = gift;
 }
 
 }  // namespace artgen

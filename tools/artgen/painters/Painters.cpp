@@ -11,6 +11,7 @@ const PainterTable& painters() {
         addPeoplePainters(t);
         addIconPainters(t);
         addChipPainters(t);
+        addGiftPainters(t);
         addEffectPainters(t);
         addScenePainters(t);
         return t;

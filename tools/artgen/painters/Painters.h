@@ -25,6 +25,7 @@ void addCardPainters(PainterTable& table);
 void addPeoplePainters(PainterTable& table);
 void addIconPainters(PainterTable& table);
 void addChipPainters(PainterTable& table);
+void addGiftPainters(PainterTable& table);
 void addEffectPainters(PainterTable& table);
 void addScenePainters(PainterTable& table);
 
