@@ -93,7 +93,8 @@ TEST(ResourceWalkTest, NamesTheScreensFormatResolve) {
                            "gift7.png",
                            "checkbox1.png",
                            "checkbox2.png",
-                           "gamePlayBg2.png"};
+                           "gamePlayBg2.png",
+                           "chatLine.png"};
     std::set<std::string> frames;
     for (const char* sheet : {"card", "spriteSheet"}) {
         const std::vector<uint8_t> xml = readBytes(resourcesDir() + "/" + sheet + ".plist");
