@@ -69,8 +69,11 @@ class Round {
     this.table.broadcast('TC', { cardSentSeatNumber: this.seatNumbers });
     this.phase = 'betting';
     this.timer(2000 + 180 * 3 * this.states.length, () => {
-      const first = this.states.find((s) => s.active);
-      if (first) this.giveTurn(first, { cturn: 0, chips: 0 });
+      // The first turn moves round the table from one round to the next.
+      const first = this.neighbour(this.table.lastStarter === undefined ? -1 : this.table.lastStarter, 1);
+      if (!first) return;
+      this.table.lastStarter = first.index;
+      this.giveTurn(first, { cturn: 0, chips: 0 });
     });
   }
 

@@ -68,7 +68,7 @@ async function startServer(options) {
     throw new Error('test mode listens on loopback only: use --host 127.0.0.1');
   }
   const store = new Store(options.data);
-  for (const g of settings.graphUsers) store.seedGraphUser(g);
+  for (const g of settings.graphUsers) store.putGraphUser(g);
   const clock = new Clock(options.test ? options.speed : 1);
   const rng = new Rng(options.test ? options.seed : undefined);
   const hub = new Hub(settings.wireKey);

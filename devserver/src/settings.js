@@ -64,6 +64,17 @@ function validate(s) {
   return s;
 }
 
+// The desktop runner's Facebook identity ("facebookId", "facebookName", "facebookToken" in the
+// client's file) becomes the graph's first user, so one file configures both sides.
+function useDesktopIdentity(graphUsers, parsed) {
+  const me = graphUsers[0];
+  const oldId = me.id;
+  if (typeof parsed.facebookId === 'string' && parsed.facebookId !== '') me.id = parsed.facebookId;
+  if (typeof parsed.facebookName === 'string' && parsed.facebookName !== '') me.name = parsed.facebookName;
+  if (typeof parsed.facebookToken === 'string' && parsed.facebookToken !== '') me.token = parsed.facebookToken;
+  for (const g of graphUsers.slice(1)) g.friends = g.friends.map((f) => (f === oldId ? me.id : f));
+}
+
 function loadSettings(configFile) {
   const settings = structuredClone(DEFAULTS);
   if (!configFile) return settings;
@@ -80,6 +91,7 @@ function loadSettings(configFile) {
   for (const [name, value] of Object.entries(parsed)) {
     if (name in DEFAULTS) settings[name] = coerce(name, value);
   }
+  if (!('graphUsers' in parsed)) useDesktopIdentity(settings.graphUsers, parsed);
   return validate(settings);
 }
 

@@ -152,11 +152,6 @@ class Store {
       .run(g.token, g.id, g.name, JSON.stringify(g.friends || []));
   }
 
-  seedGraphUser(g) {
-    this.db.prepare('INSERT OR IGNORE INTO graph_users VALUES (?, ?, ?, ?)')
-      .run(g.token, g.id, g.name, JSON.stringify(g.friends || []));
-  }
-
   graphUserByToken(token) {
     const row = this.db.prepare('SELECT * FROM graph_users WHERE token = ?').get(String(token));
     return row ? { token: row.token, id: row.fbid, name: row.name, friends: JSON.parse(row.friends) } : null;

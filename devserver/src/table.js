@@ -27,6 +27,7 @@ class Table {
     this.startTimer = null;
     this.fillTimer = null;
     this.roundsPlayed = 0;
+    this.lastStarter = -1;
     this.tournamentStarted = false;
     this.ledger = [];
     this.anomalies = [];

@@ -23,6 +23,9 @@ test('a config in the client\'s settings format: shared names apply, text values
   assert.deepStrictEqual([s.wireKey, s.turnTimer, s.bannedDevices, s.verifyFacebookToken, s.publicBoots],
     ['otherkey12345678', 15, ['a', 'b'], false, [50, 500]]);
   assert.strictEqual(s.gameServerHost, undefined);
+  const desk = loadSettings(configFile({ facebookId: '42', facebookName: 'Me', facebookToken: 'tok' }));
+  assert.deepStrictEqual([desk.graphUsers[0].id, desk.graphUsers[0].name, desk.graphUsers[0].token], ['42', 'Me', 'tok']);
+  assert.ok(desk.graphUsers[1].friends.includes('42'), 'the friends know the new id');
 });
 
 test('broken configs and command lines say what is wrong', () => {
