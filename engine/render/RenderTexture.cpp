@@ -1,0 +1,96 @@
+#include "engine/render/RenderTexture.h"
+
+#include "engine/base/Macros.h"
+#include "engine/base/Sprite.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Texture2D.h"
+#include "engine/services/Log.h"
+
+namespace engine {
+
+namespace {
+RenderTexture* g_active = nullptr;
+}
+
+RenderTexture* RenderTexture::active() {
+    return g_active;
+}
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    return makeAutoreleased(new RenderTexture(),
+                            [&](RenderTexture* rt) { return rt->init(width, height); });
+}
+
+bool RenderTexture::init(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        log("render texture: unusable size %dx%d", width, height);
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _image = new Image();
+    _image->initWithColor(width, height, Color4B(0, 0, 0, 0));
+    _texture = new Texture2D();
+    _texture->initWithImage(_image);
+    _sprite = Sprite::createWithTexture(_texture);
+    _sprite->retain();
+    _sprite->setPosition(Vec2(width / 2.f, height / 2.f));
+    addChild(_sprite);
+    setContentSize(Size(float(width), float(height)));
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    return true;
+}
+
+RenderTexture::~RenderTexture() {
+    if (g_active == this) g_active = nullptr;
+    if (_sprite) _sprite->release();
+    if (_texture) _texture->release();
+    if (_image) _image->release();
+}
+
+void RenderTexture::begin() {
+    beginWithClear(0, 0, 0, 0);
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    ENGINE_ASSERT(g_active == nullptr, "a render texture is drawing already; end() it first");
+    _clear = Color4B(Color4F(r, g, b, a));
+    _drawList.reset();
+    g_active = this;
+}
+
+void RenderTexture::draw(Node* node) {
+    if (g_active == this && node) node->visit();
+}
+
+void RenderTexture::end() {
+    ENGINE_ASSERT(g_active == this, "end() without begin() on this render texture");
+    g_active = nullptr;
+    RenderBackend* backend = RenderBackend::current();
+    if (!backend) {
+        log("render texture: no render backend to draw with");
+        return;
+    }
+    Image result;
+    if (!backend->renderToImage(_drawList, _width, _height, _clear, result)) return;
+    _image->initWithRawData(result.getData(), result.getWidth(), result.getHeight());
+    _texture->updateWithImage(_image);
+}
+
+Image* RenderTexture::newImage() const {
+    auto* copy = new Image();
+    copy->initWithRawData(_image->getData(), _image->getWidth(), _image->getHeight());
+    return copy;
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA) const {
+    return _image->saveToFile(fileName, isRGBA);
+}
+
+void RenderTexture::visit(Renderer& renderer, const AffineTransform& parentTransform) {
+    if (g_active == this) return;  // never draws into itself
+    Node::visit(renderer, parentTransform);
+}
+
+}  // namespace engine
