@@ -62,7 +62,7 @@ class Accounts {
       this.hub.unbind(older);
       older.close();
     }
-    const bonus = this.dailyBonus(user);
+    const bonus = this.dailyBonus(this.store.user(user.id));
     const fresh = this.store.user(user.id);
     session.send('SIGNUP', this.signUpData(fresh, bonus));
     this.social.cameOnline(session, fresh);

@@ -221,32 +221,33 @@ class Round {
     this.afterDeparture(state, { cturn: state.index + 1, pack: true });
   }
 
+  // After a pack or a leave: the result when one player is left, else the turn goes on. A side
+  // show that loses its asker or its asked player ends unanswered, and its payment is announced.
   afterDeparture(state, fields) {
     const remaining = this.active();
     if (this.phase === 'boot' && remaining.length >= 2) return;
-    if (remaining.length === 1) {
-      this.clearTurnTimers();
-      this.announceLast(fields);
-      this.finish(remaining[0], null);
-      return;
-    }
-    if (remaining.length === 0) {
-      this.finish(null, null);
-      return;
-    }
     const pending = this.sideShow;
+    let announce = fields;
+    let from = state;
     if (pending && (pending.partner === state || pending.requester === state)) {
       this.clearTurnTimers();
       this.sideShow = null;
       this.phase = 'betting';
-      const { requester, amount } = pending;
-      const declined = pending.partner === state
-        ? { cturn: requester.index + 1, chips: amount, isSideShowProcess: true, isSideShowAccepted: false }
-        : fields;
-      this.giveTurn(this.neighbour(requester.index, 1), declined);
-    } else if (this.turn === state.index && this.phase === 'betting') {
-      this.giveTurn(this.neighbour(state.index, 1), fields);
+      from = pending.requester;
+      announce = pending.partner === state
+        ? { cturn: from.index + 1, chips: pending.amount, blind: false, isSideShowProcess: true, isSideShowAccepted: false }
+        : { ...fields, chips: pending.amount };
+    } else if (pending) {
+      return; // the side show is still being answered; the turn does not move
+    }
+    if (remaining.length <= 1) {
+      this.clearTurnTimers();
+      this.announceLast(announce);
+      this.finish(remaining[0] || null, null);
+    } else if (from !== state || this.turn === state.index) {
+      this.giveTurn(this.neighbour(from.index, 1), announce);
     } else {
+      // Out of turn: the others learn of it without the turn moving.
       const current = this.states.find((s) => s.index === this.turn && s.active);
       if (current) {
         this.table.broadcast('PT', {

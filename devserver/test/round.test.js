@@ -212,3 +212,19 @@ test('a leaver on turn hands the turn on and leaves the chips paid in the pot', 
   assert.strictEqual(t.last('WIN').data.wChips, 300 + 100 + 100 + 100);
   assert.strictEqual(t.over.chipsAtEnd, t.over.chipsAtStart);
 });
+
+test('a side show whose asked player leaves ends declined, its payment announced once', () => {
+  const t = new FakeTable([10000, 10000, 10000]);
+  t.begin([MIDDLE, STRONG, WEAK]);
+  t.play(0);
+  t.round.see(t.state(1));
+  t.play(1);
+  t.round.see(t.state(2));
+  t.play(2, { sideShow: true });
+  t.round.leave(t.state(1));
+  const pt = t.last('PT').data;
+  assert.deepStrictEqual([pt.cturn, pt.chips, pt.isSideShowProcess, pt.isSideShowAccepted, pt.nturn], [3, 200, true, false, 1]);
+  const announced = t.events.filter((e) => e.en === 'PT').reduce((sum, e) => sum + e.data.chips, 0);
+  assert.strictEqual(announced + 300, t.round.pot, 'every chip in the pot was announced');
+  assert.strictEqual(t.round.answerSideShow(t.state(1), true), 'no side show asked of you');
+});
