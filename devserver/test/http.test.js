@@ -4,7 +4,7 @@ const assert = require('node:assert');
 const net = require('net');
 const fs = require('fs');
 const path = require('path');
-const { start, guest, tempDir } = require('./support');
+const { start, guest, tempDir, removeDir } = require('./support');
 const { encodePng } = require('../src/png');
 
 const PICTURE = encodePng(2, 2, () => [10, 20, 30, 255]);
@@ -95,6 +95,7 @@ test('the HTTP side', async (t) => {
 
 test('gift pictures come from the art folder when it has them', async (t) => {
   const assetsDir = tempDir();
+  t.after(() => removeDir(assetsDir));
   fs.mkdirSync(path.join(assetsDir, 'gifts'));
   const own = encodePng(5, 5, () => [200, 0, 0, 255]);
   fs.writeFileSync(path.join(assetsDir, 'gifts', 'gift2.png'), own);

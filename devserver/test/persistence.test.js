@@ -4,7 +4,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const path = require('path');
 const { spawn, spawnSync } = require('child_process');
-const { Client, tempDir, control } = require('./support');
+const { Client, tempDir, removeDir, control } = require('./support');
 const { encodePng } = require('../src/png');
 
 const ROOT = path.join(__dirname, '..', '..');
@@ -40,6 +40,7 @@ test('bad command lines are refused with a message', () => {
 
 test('accounts, chips, levels, friends, notifications and photos survive a restart', async (t) => {
   const data = tempDir();
+  t.after(() => removeDir(data));
   const args = ['--port', '0', '--host', '127.0.0.1', '--data', data, '--test', '--speed', '50'];
   let server = await launch(args);
   t.after(() => server.child.exitCode === null && server.child.kill());

@@ -5,10 +5,13 @@ const fs = require('fs');
 const path = require('path');
 const { loadSettings } = require('../src/settings');
 const { parseArgs } = require('../src/args');
-const { tempDir } = require('./support');
+const { tempDir, removeDir } = require('./support');
+
+const dir = tempDir();
+test.after(() => removeDir(dir));
 
 function configFile(content) {
-  const file = path.join(tempDir(), 'config.json');
+  const file = path.join(dir, `config-${Math.random()}.json`);
   fs.writeFileSync(file, typeof content === 'string' ? content : JSON.stringify(content));
   return file;
 }

@@ -19,14 +19,23 @@ function tempDir() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'devserver-test-'));
 }
 
-async function start({ data = tempDir(), speed = 40, seed = 1, settings = {}, test = true, assetsDir } = {}) {
+async function start({ speed = 40, seed = 1, settings = {}, test = true, assetsDir } = {}) {
+  const data = tempDir();
   const server = await startServer({
     port: 0, host: '127.0.0.1', data, test, seed, speed, assetsDir,
     settings: { ...loadSettings(null), ...settings },
   });
-  server.data = data;
+  const close = server.close.bind(server);
+  server.close = async () => {
+    await close();
+    removeDir(data);
+  };
   server.url = `http://127.0.0.1:${server.port}`;
   return server;
+}
+
+function removeDir(dir) {
+  fs.rmSync(dir, { recursive: true, force: true });
 }
 
 // The client writes every value as a string and sorts members by name.
@@ -135,4 +144,4 @@ async function control(server, body) {
   return { status: res.status, body: await res.json() };
 }
 
-module.exports = { start, Client, guest, control, tempDir, clientText, KEY, PREFIX, SUFFIX };
+module.exports = { start, Client, guest, control, tempDir, removeDir, clientText, KEY, PREFIX, SUFFIX };
