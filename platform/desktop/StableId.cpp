@@ -10,7 +10,7 @@
 
 namespace {
 std::mutex idMutex;
-// Ids made this run, by path, so a folder that refuses the write still gives one id per run.
+// Ids made this run, by path: one id per folder and run, whatever happens to the file.
 std::map<std::string, std::string> madeThisRun;
 
 bool isUsable(const std::string& id) {
@@ -29,17 +29,22 @@ std::string stableId(const std::string& fileName, const std::string& prefix) {
     while (!kept.empty() && (kept.back() == '\n' || kept.back() == '\r'))
         kept.pop_back();
     if (isUsable(kept)) return kept;
-    auto made = madeThisRun.find(path);
-    if (made != madeThisRun.end()) return made->second;
-    if (!kept.empty()) engine::log("%s is damaged; making a new id", fileName.c_str());
+    if (!kept.empty()) engine::log("%s is damaged; writing it again", fileName.c_str());
 
-    std::random_device device;
-    std::uniform_int_distribution<unsigned> digit(0, 15);
-    std::string id = prefix;
-    for (int i = 0; i < 16; ++i)
-        id += "0123456789ABCDEF"[digit(device)];
+    // The id of this run stays the same even when the file went missing or bad meanwhile.
+    std::string id;
+    auto made = madeThisRun.find(path);
+    if (made != madeThisRun.end()) {
+        id = made->second;
+    } else {
+        std::random_device device;
+        std::uniform_int_distribution<unsigned> digit(0, 15);
+        id = prefix;
+        for (int i = 0; i < 16; ++i)
+            id += "0123456789ABCDEF"[digit(device)];
+        madeThisRun[path] = id;
+    }
     if (!files.writeStringAtomically(path, id + "\n"))
         engine::log("cannot keep %s; the id lasts for this run only", fileName.c_str());
-    madeThisRun[path] = id;
     return id;
 }

@@ -12,6 +12,7 @@
 #include "AppTestSupport.h"
 #include "app/BuildSettings.h"
 #include "app/HostCallbacks.h"
+#include "engine/services/FileUtils.h"
 #include "engine/services/MainThreadQueue.h"
 #include "platform/desktop/DesktopExtras.h"
 #include "platform/desktop/HostOverlay.h"
@@ -95,10 +96,17 @@ TEST_F(DesktopHostTest, TheDeviceIdIsKeptInTheDataFolder) {
     EXPECT_EQ(DesktopExtras(nullptr).getUniqueID(), id);
     EXPECT_EQ(readFile(folder + "/device_id.txt"), id + "\n");
 
+    // A damaged file is written again with the same id.
     std::ofstream(folder + "/device_id.txt") << "bad id with spaces\n";
-    const std::string replaced = host.getUniqueID();
-    EXPECT_NE(replaced, id);
-    EXPECT_EQ(host.getUniqueID(), replaced);
+    EXPECT_EQ(host.getUniqueID(), id);
+    EXPECT_EQ(readFile(folder + "/device_id.txt"), id + "\n");
+
+    // Another data folder is another device.
+    const std::string other = folder + "/other/";
+    engine::FileUtils::getInstance().createDirectories(other);
+    engine::FileUtils::getInstance().setWritablePath(other);
+    EXPECT_NE(host.getUniqueID(), id);
+    engine::FileUtils::getInstance().setWritablePath(folder);
 }
 
 TEST_F(DesktopHostTest, ToastsSharingAnalyticsAndTheEUSetting) {
