@@ -6,6 +6,10 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/services/Log.h"
+#include "screens/entry/EURules.h"
+#include "screens/entry/MenuLoginMode.h"
+#include "screens/entry/MenuProfile.h"
+#include "screens/entry/MenuSplash.h"
 
 void GameController::createScene(int number, int argument) {
     previousScene = currentScene;
@@ -16,14 +20,20 @@ void GameController::createScene(int number, int argument) {
 
 void GameController::showLoginModeUpdateLayer(const std::string& msg, int isBan,
                                               bool isCountryDeny) {
-    if (currentScene != kLoginMode) return;
-    engine::log("login-mode update popup (ban %d, country %d) not available: %s", isBan,
-                isCountryDeny ? 1 : 0, msg.c_str());
+    if (MenuLoginMode::MenuLoginModeObject == nullptr) {
+        engine::log("login-mode update popup not shown (no login-mode screen): %s", msg.c_str());
+        return;
+    }
+    MenuLoginMode::MenuLoginModeObject->openUpdateLayer(msg, isBan, isCountryDeny);
 }
 
-void GameController::hideLoginModeLoadingLayer() {}
+void GameController::hideLoginModeLoadingLayer() {
+    if (MenuLoginMode::MenuLoginModeObject) MenuLoginMode::MenuLoginModeObject->hideLoadingLayer();
+}
 
-void GameController::showAvatarOnCurrentScreen() {}
+void GameController::showAvatarOnCurrentScreen() {
+    if (MenuProfile::MenuProfileObject) MenuProfile::MenuProfileObject->showAvatar(nullptr);
+}
 
 void GameController::addRewardedChipsOnLobby() {}
 
@@ -46,11 +56,19 @@ engine::Scene* placeholderScene() {
 void GameController::presentScene(int number, int argument) {
     engine::Scene* scene = nullptr;
     switch (number) {
-        case kSplash:        // MenuSplash::scene()
-        case kLoginMode:     // MenuLoginMode::scene()
-        case kLobby:         // MenuMain::scene()
-        case kGuestProfile:  // MenuProfile::scene()
-        case kConsent:       // EURules::scene()
+        case kSplash:
+            scene = MenuSplash::scene();
+            break;
+        case kLoginMode:
+            scene = MenuLoginMode::scene();
+            break;
+        case kGuestProfile:
+            scene = MenuProfile::scene();
+            break;
+        case kConsent:
+            scene = EURules::scene();
+            break;
+        case kLobby:  // MenuMain::scene()
             scene = placeholderScene();
             break;
         case kTable:  // GamePlay::scene(argument)

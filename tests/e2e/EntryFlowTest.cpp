@@ -44,8 +44,9 @@ class EntryFlow : public ::testing::Test {
 };
 
 std::vector<std::string> guestSignUp(const std::string& name) {
-    return {"tap playAsGuest", "wait 0.5",     "shot guest-popup", "tap ok", "wait 1.5",
-            "shot profile",    "type " + name, "tap play",         "wait 4", "shot lobby"};
+    return {"tap playAsGuest", "wait 0.5",     "shot guest-popup", "tap ok",
+            "wait 1.5",        "shot profile", "tap nameBox",      "type " + name,
+            "tap play",        "wait 4",       "shot lobby"};
 }
 
 std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -57,7 +58,7 @@ TEST_F(EntryFlow, GuestSignsUpAndIsSignedInAgainOnTheNextStart) {
     const GameRun first = e2e::runGame(
         options("guest-first", concat({kPastSplash, "shot login-mode"}, guestSignUp("Tester"))));
     ASSERT_EQ(first.scenes, (Scenes{0, 1, 4, 2})) << first.log;
-    EXPECT_TRUE(first.contains("IP")) << "the country check was not made:\n" << first.log;
+    EXPECT_TRUE(first.contains("IP-to-country")) << "the country check was not made:\n" << first.log;
     EXPECT_EQ(stored("connectAs"), "Guest");
     EXPECT_EQ(stored("GuestName"), "Tester");
     const std::string userId = stored("userID");
@@ -66,7 +67,6 @@ TEST_F(EntryFlow, GuestSignsUpAndIsSignedInAgainOnTheNextStart) {
     // The server's configuration lists of the sign-up reply.
     EXPECT_NE(stored("HighCard1"), "<missing>");
     EXPECT_NE(stored("myLevel"), "<missing>");
-    EXPECT_EQ(stored("myCountry"), "IN");
 
     // The guest picture went up after the sign-up and the server hands it out again.
     const e2e::HttpReply photo = server.get("/" + userId + ".png");

@@ -1,0 +1,122 @@
+// The login-mode screen's three popups: the guest confirmation, the server's update, ban or
+// country refusal, and the error after a lost connection.
+
+#include "app/Extras.h"
+#include "app/GameController.h"
+#include "engine/base/Layer.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "net/SEngineIO.h"
+#include "screens/common/MessagePopup.h"
+#include "screens/entry/MenuLoginMode.h"
+
+namespace {
+
+constexpr int kPopupZ = 10;
+
+std::string nameOf(engine::Ref* sender) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    return node ? node->getName() : "";
+}
+
+void showButton(engine::MenuItemSprite* button, bool shown) {
+    button->setVisible(shown);
+    button->setEnabled(shown);
+}
+
+}  // namespace
+
+void MenuLoginMode::createInstructionLayer() {
+    instructionPopup = MessagePopup::create(
+        "you will enter the application as guest and\nwill not be able to play with your "
+        "friends.\nto play this game with your friends you will have to login using facebook.",
+        23, engine::TextHAlignment::LEFT, engine::Vec2::ZERO);
+    const engine::Size p = instructionPopup->panelSize();
+    instructionPopup->message()->setPosition(p.width / 2, p.height / 2);
+    auto onOption = [this](engine::Ref* sender) { instructionOption(sender); };
+    instructionPopup->addButton("ok", "ok_button.png", {p.width / 2 + 100, p.height / 2 - 90},
+                                onOption);
+    instructionPopup->addButton("cancle", "cancle_button.png",
+                                {p.width / 2 - 100, p.height / 2 - 90}, onOption);
+    addChild(instructionPopup, kPopupZ);
+}
+
+void MenuLoginMode::showInstruction() {
+    if (isInstructionShown || isErrorPopupShown) return;
+    isInstructionShown = true;
+    instructionPopup->open(dimLayer);
+}
+
+void MenuLoginMode::hideInstruction() {
+    isInstructionShown = false;
+    instructionPopup->close(dimLayer);
+}
+
+void MenuLoginMode::createUpdateLayer() {
+    updatePopup = MessagePopup::create("update your version.", 30, engine::TextHAlignment::CENTER,
+                                       engine::Vec2::ZERO);
+    const engine::Size p = updatePopup->panelSize();
+    updatePopup->message()->setPosition(p.width / 2, p.height / 2 - 20);
+    auto onOption = [this](engine::Ref* sender) { updatePopupOption(sender); };
+    updateNowButton = updatePopup->addButton("ok", "updateNow.png",
+                                             {p.width / 2 + 90, p.height / 2 - 90}, onOption);
+    updateLaterButton = updatePopup->addButton("cancle", "updateLater.png",
+                                               {p.width / 2 - 90, p.height / 2 - 90}, onOption);
+    banButton =
+        updatePopup->addButton("ban", "ok_button.png", {p.width / 2, p.height / 2 - 90}, onOption);
+    showButton(banButton, false);
+    addChild(updatePopup, kPopupZ);
+}
+
+void MenuLoginMode::openUpdateLayer(std::string message, int isBan, bool isCountryDeny) {
+    engine::log("login mode: update popup (ban %d, country denied %d)", isBan,
+                isCountryDeny ? 1 : 0);
+    hideLoadingLayer();
+    isUpdatePopupShown = true;
+    updatePopup->open(dimLayer);
+    updatePopup->message()->setString(message);
+    if (isBan == 1 || isCountryDeny) {
+        showButton(updateNowButton, false);
+        showButton(updateLaterButton, false);
+        showButton(banButton, true);
+    } else if (isBan == 0) {
+        showButton(updateNowButton, true);
+        showButton(updateLaterButton, true);
+        showButton(banButton, false);
+    }
+}
+
+void MenuLoginMode::updatePopupOption(engine::Ref* sender) {
+    if (!isUpdatePopupShown) return;
+    GameController* gc = GameController::getInstance();
+    const std::string name = nameOf(sender);
+    if (name == "ok") {
+        gc->playSFX("sfx_btn_press.mp3");
+        SEngineIO::getInstance()->disConnectUser();
+        isUpdatePopupShown = false;
+        updatePopup->close(dimLayer);
+        gc->getExtras()->openAppStore();
+    } else if (name == "cancle" || name == "ban") {
+        // The popup stays until the disconnection rebuilds the screen.
+        gc->playSFX("sfx_btn_press.mp3");
+        SEngineIO::getInstance()->disConnectUser();
+    }
+}
+
+void MenuLoginMode::createErrorMsgLayer() {
+    errorPopup = MessagePopup::create("there is issue with server connection, please try again.",
+                                      30, engine::TextHAlignment::CENTER, engine::Vec2::ZERO);
+    const engine::Size p = errorPopup->panelSize();
+    errorPopup->message()->setPosition(p.width / 2, p.height / 2 - 20);
+    errorPopup->addButton("ok", "retryBtn.png", {p.width / 2, p.height / 2 - 90},
+                          [this](engine::Ref* sender) { errorOption(sender); });
+    addChild(errorPopup, kPopupZ);
+
+    GameController* gc = GameController::getInstance();
+    if (gc->showConnectionError) {
+        gc->showConnectionError = false;
+        isErrorPopupShown = true;
+        errorPopup->open(dimLayer);
+    }
+}

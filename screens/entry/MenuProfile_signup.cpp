@@ -1,0 +1,312 @@
+// The guest profile screen's way into the game: the play button, the country check, the
+// guest sign-up and its reply, the update popup, leaving and the network callbacks.
+
+#include <cstdio>
+
+#include <rapidjson/document.h>
+
+#include "app/BuildSettings.h"
+#include "app/Extras.h"
+#include "app/FacebookPlugin.h"
+#include "app/GameController.h"
+#include "app/detail/JsonRead.h"
+#include "app/detail/SignupRefusal.h"
+#include "engine/base/ActionInstant.h"
+#include "engine/base/ActionInterval.h"
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/EventListener.h"
+#include "engine/render/Label.h"
+#include "engine/services/Log.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "net/SEngineIO.h"
+#include "screens/common/CountryReply.h"
+#include "screens/common/LoadingLayer.h"
+#include "screens/common/MessagePopup.h"
+#include "screens/entry/MenuProfile.h"
+
+namespace {
+
+std::string nameOf(engine::Ref* sender) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    return node ? node->getName() : "";
+}
+
+void showButton(engine::MenuItemSprite* button, bool shown) {
+    button->setVisible(shown);
+    button->setEnabled(shown);
+}
+
+}  // namespace
+
+void MenuProfile::createLoadingLayer() {
+    loadingLayer = LoadingLayer::create();
+    addChild(loadingLayer, 50);
+}
+
+void MenuProfile::showLoadingLayer() {
+    if (isLoadingShown) return;
+    isLoadingShown = true;
+    loadingLayer->showLoading();
+}
+
+void MenuProfile::hideLoadingLayer() {
+    if (!isLoadingShown) return;
+    isLoadingShown = false;
+    loadingLayer->hideLoading();
+}
+
+void MenuProfile::playBtnCallBack(engine::Ref* /*sender*/) {
+    if (isBusy()) return;
+    GameController* gc = GameController::getInstance();
+    const std::string name = nameBox->getText();
+    if (name.empty()) {
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        engine::Label* warning =
+            engine::Label::createWithTTF("Invalid Name...!", "ARJULIAN.ttf", 40);
+        warning->setTextColor(engine::Color4B::RED);
+        warning->setPosition(visible.width / 2, 45);
+        addChild(warning, 5);
+        warning->runAction(engine::Sequence::create(engine::DelayTime::create(2),
+                                                    engine::RemoveSelf::create(), nullptr));
+        return;
+    }
+    gc->playSFX("sfx_btn_press.mp3");
+    playButton->setEnabled(false);
+    showLoadingLayer();
+    gc->setStringForKey("GuestName", name);
+    pendingLoginOption = "playAsGuest";
+    checkInternet();
+}
+
+void MenuProfile::checkInternet() {
+    engine::network::HttpRequest request;
+    request.url = BuildSettings::ipCountryAddress() + "/self";
+    request.tag = "ipCountry";
+    request.callback = _life.guard(
+        [this](engine::network::HttpClient* client, engine::network::HttpResponse& response) {
+            _countryRequest = 0;
+            onHttpRequestCompleted(client, response);
+        });
+    engine::log("profile: checking the internet with the IP-to-country service");
+    _countryRequest = engine::network::HttpClient::getInstance()->send(std::move(request));
+}
+
+void MenuProfile::onHttpRequestCompleted(engine::network::HttpClient* /*client*/,
+                                         engine::network::HttpResponse& response) {
+    GameController* gc = GameController::getInstance();
+    if (response.responseCode != 200) {
+        engine::log("profile: IP-to-country check failed (%ld %s)", response.responseCode,
+                    response.errorText.c_str());
+        if (playButton) playButton->setEnabled(true);
+        pendingLoginOption = "";
+        gc->getExtras()->displayToastMessage("check internet connection...!");
+        hideLoadingLayer();
+        return;
+    }
+    const std::string country = countryCodeOf(response.bodyText());
+    if (!country.empty()) gc->countryCode = country;
+    if (pendingLoginOption == "playAsGuest") {
+        pendingLoginOption = "";
+        gc->setStringForKey("connectAs", "Guest");
+        SEngineIO::getInstance()->connectAsGuest(gc->getStringForKey("GuestName", ""), "-");
+    } else if (pendingLoginOption == "playAsFB") {
+        gc->setStringForKey("connectAs", "Fb");
+    }
+}
+
+void MenuProfile::onConnect(int code, rapidjson::Document& document) {
+    if (code == 1) {
+        hideLoadingLayer();
+        const SignupRefusal refusal = SignupRefusal::read(document);
+        openUpdatePopup(refusal.msg, refusal.isBan == 1 || refusal.isCountryDeny);
+        return;
+    }
+    if (code != 0) return;
+    storeSignup(document);
+    stopAllActions();
+    unscheduleAllCallbacks();
+    hideLoadingLayer();
+    removeAllListener();
+    GameController::getInstance()->createScene(GameController::kLobby, 0);
+}
+
+void MenuProfile::storeSignup(rapidjson::Document& document) {
+    using JsonRead::readInt;
+    GameController* gc = GameController::getInstance();
+    gc->tableBuyIns.clear();
+    gc->privateBuyIns.clear();
+    gc->giftNames.clear();
+    gc->giftPrices.clear();
+    std::string userId;
+    const rapidjson::Value* data = JsonRead::member(document, "data");
+    if (data && data->IsObject()) {
+        const rapidjson::Value* hcard = JsonRead::member(*data, "hcard");
+        if (hcard == nullptr || !hcard->IsArray()) {
+            for (const char* key : {"HighCard1", "HighCard2", "HighCard3"}) {
+                gc->setStringForKey(key, "");
+            }
+        } else {
+            for (rapidjson::SizeType i = 0; i < hcard->Size(); ++i) {
+                char key[32];
+                std::snprintf(key, sizeof key, "HighCard%u", i + 1);
+                gc->setStringForKey(key, (*hcard)[i].IsString() ? (*hcard)[i].GetString() : "");
+            }
+        }
+        readInt(*data, "IS_DELETE_ON", gc->isDeleteOn);
+        readInt(*data, "REWARD_VIDEO_TIME_IN_MINUTES", gc->rewardVideoTimeInMinutes);
+        JsonRead::readText(*data, "ukey", gc->userKey);
+        readInt(*data, "REWARD_VIDEO_BONUS_CHIPS", gc->rewardVideoBonusChips);
+        int level = 0;
+        if (readInt(*data, "cli", level)) gc->setIntegerForKey("myLevel", level);
+        double percentage = 0;
+        if (JsonRead::readNumber(*data, "clp", percentage)) {
+            gc->setFloatForKey("myPercentage", static_cast<float>(percentage));
+        }
+        if (JsonRead::readText(*data, "_id", userId)) {
+            const rapidjson::Value* dbInfo = JsonRead::member(*data, "dbInfo");
+            if (dbInfo && dbInfo->IsObject()) {
+                int value = 0;
+                if (readInt(*dbInfo, "isdb", value)) gc->setIntegerForKey("isBonus", value);
+                if (readInt(*dbInfo, "day", value)) gc->setIntegerForKey("currentDay", value);
+                if (readInt(*dbInfo, "bonus", value))
+                    gc->setIntegerForKey("currentDayChips", value);
+            }
+            JsonRead::readIntArray(*data, "TBUYI", gc->tableBuyIns);
+            JsonRead::readIntArray(*data, "DBS", gc->dailyBonusChips);
+            JsonRead::readIntArray(*data, "PBUYI", gc->privateBuyIns);
+        }
+    }
+    gc->setStringForKey("userID", userId);
+}
+
+void MenuProfile::createUpdateLayer() {
+    updatePopup = MessagePopup::create("update your version.", 30, engine::TextHAlignment::CENTER,
+                                       engine::Vec2::ZERO);
+    const engine::Size p = updatePopup->panelSize();
+    updatePopup->message()->setPosition(p.width / 2, p.height / 2 - 20);
+    auto onOption = [this](engine::Ref* sender) { updatePopupOption(sender); };
+    updateNowButton = updatePopup->addButton("ok", "updateNow.png",
+                                             {p.width / 2 + 90, p.height / 2 - 90}, onOption);
+    updateLaterButton = updatePopup->addButton("cancle", "updateLater.png",
+                                               {p.width / 2 - 90, p.height / 2 - 90}, onOption);
+    banButton =
+        updatePopup->addButton("ban", "ok_button.png", {p.width / 2, p.height / 2 - 90}, onOption);
+    showButton(banButton, false);
+    addChild(updatePopup, 10);
+}
+
+void MenuProfile::openUpdatePopup(const std::string& message, bool banned) {
+    engine::log("profile: update popup (banned %d)", banned ? 1 : 0);
+    isUpdatePopupShown = true;
+    if (nameBox) nameBox->setEnabled(false);
+    updatePopup->open(dimLayer);
+    updatePopup->message()->setString(message);
+    showButton(updateNowButton, !banned);
+    showButton(updateLaterButton, !banned);
+    showButton(banButton, banned);
+}
+
+void MenuProfile::updatePopupOption(engine::Ref* sender) {
+    if (!isUpdatePopupShown) return;
+    GameController* gc = GameController::getInstance();
+    const std::string name = nameOf(sender);
+    if (name == "ok") {
+        gc->playSFX("sfx_btn_press.mp3");
+        SEngineIO::getInstance()->disConnectUser();
+        isUpdatePopupShown = false;
+        if (nameBox) nameBox->setEnabled(true);
+        updatePopup->close(dimLayer);
+        gc->getExtras()->openAppStore();
+    } else if (name == "cancle" || name == "ban") {
+        // The disconnection callback then leaves for the login-mode screen.
+        gc->playSFX("sfx_btn_press.mp3");
+        SEngineIO::getInstance()->disConnectUser();
+    }
+}
+
+void MenuProfile::backBtnCallBack(engine::Ref* /*sender*/) {
+    if (isBusy()) return;
+    GameController::getInstance()->playSFX("sfx_btn_press.mp3");
+    leaveToLoginMode();
+}
+
+void MenuProfile::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
+    using Key = engine::EventKeyboard::KeyCode;
+    if (key == Key::KEY_BACK) event->stopPropagation();
+    if (key != Key::KEY_BACK && key != Key::KEY_BACKSPACE) return;
+    if (isUpdatePopupShown) return;
+    // Backspace belongs to the name while it is being typed.
+    if (key == Key::KEY_BACKSPACE && nameBox && nameBox->isEditing()) return;
+    GameController* gc = GameController::getInstance();
+    if (gc->getStringForKey("connectAs", "") != "Guest") {
+        removeAllListener();
+        unscheduleAllCallbacks();
+        if (FacebookPlugin::isLoggedIn()) FacebookPlugin::logout();
+        gc->createScene(GameController::kLoginMode, 0);
+    } else {
+        stopAllActions();
+        unscheduleAllCallbacks();
+        removeAllListener();
+        // The next start-up shows the login choice again.
+        gc->setStringForKey("connectAs", "");
+        gc->createScene(GameController::kLoginMode, 0);
+    }
+}
+
+void MenuProfile::createAllListener() {
+    SEngineIO* io = SEngineIO::getInstance();
+    io->signupListener =
+        _life.guard([this](int code, rapidjson::Document& document) { onConnect(code, document); });
+    io->disconnectUserListener = _life.guard([this](int code) { onDisconnectUser(code); });
+    io->photoUploadedListener =
+        _life.guard([this](int code, std::string id) { onPhotoUploaded(code, id); });
+    io->internetOffListener = _life.guard([this](int code) { onInternetOff(code); });
+    io->receivedErrorListener = _life.guard([this](int code) { onReceivedError(code); });
+
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
+        onKeyReleased(key, event);
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+}
+
+void MenuProfile::removeAllListener() {
+    SEngineIO* io = SEngineIO::getInstance();
+    io->signupListener = nullptr;
+    io->disconnectUserListener = nullptr;
+    io->photoUploadedListener = nullptr;
+    io->internetOffListener = nullptr;
+    io->receivedErrorListener = nullptr;
+}
+
+void MenuProfile::leaveToLoginMode() {
+    removeAllListener();
+    GameController::getInstance()->createScene(GameController::kLoginMode, 0);
+}
+
+void MenuProfile::onDisconnectUser(int code) {
+    engine::log("profile: disconnected (code %d)", code);
+    if (code == 0) leaveToLoginMode();
+}
+
+void MenuProfile::onInternetOff(int code) {
+    engine::log("profile: connection lost (code %d)", code);
+    if (playButton) playButton->setEnabled(true);
+    leaveToLoginMode();
+}
+
+void MenuProfile::onReceivedError(int code) {
+    engine::log("profile: server connection error (code %d)", code);
+    if (playButton) playButton->setEnabled(true);
+    leaveToLoginMode();
+}
+
+void MenuProfile::onPhotoUploaded(int code, std::string senderId) {
+    engine::log("profile: photo upload finished with %d for %s", code, senderId.c_str());
+}

@@ -1,0 +1,99 @@
+// The splash's work behind the pictures: the stored settings, the per-frame loader and the
+// choice of the next screen.
+
+#include "app/Extras.h"
+#include "app/GameController.h"
+#include "app/PushPlugin.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Log.h"
+#include "screens/entry/MenuSplash.h"
+
+void MenuSplash::loadStoredData() {
+    GameController* gc = GameController::getInstance();
+    auto keepInt = [gc](const char* key, int value) {
+        gc->setIntegerForKey(key, gc->getIntegerForKey(key, value));
+    };
+    auto keepBool = [gc](const char* key, bool value) {
+        gc->setBoolForKey(key, gc->getBoolForKey(key, value));
+    };
+    auto keepString = [gc](const char* key, const std::string& value) {
+        gc->setStringForKey(key, gc->getStringForKey(key, value));
+    };
+
+    gc->initLastDay();
+    keepInt("isConsent", 0);
+    keepInt("minit", 0);
+    keepInt("second", 0);
+    gc->setDoubleForKey("pastSecond", gc->getDoubleForKey("pastSecond", 0));
+    keepBool("firstTime", false);
+    keepInt("isBonus", 0);
+    keepInt("currentDay", 0);
+    keepInt("currentDayChips", 0);
+    keepInt("myLevel", 0);
+    gc->setFloatForKey("myPercentage", gc->getFloatForKey("myPercentage", 0));
+    keepBool("BackgroundSound", true);
+    keepBool("EffectSound", true);
+    keepBool("StrengthMeter", true);
+    keepInt("noOfMsgAdded", 0);
+    gc->setBoolForKey("isVideoLoaded", false);
+    keepString("myCountry", "");
+    gc->setAnalyticEnabled(gc->getBoolForKey("isAnalyticsEnabled", true));
+    keepString("connectAs", "");
+    keepString("GuestName", "");
+    gc->setSFXEnabled(gc->getBoolForKey("isSFXEnable", true));
+    gc->setBGMEnabled(gc->getBoolForKey("isBGMEnable", true));
+    gc->seVibrateEnabled(gc->getBoolForKey("isVibrateEnable", true));
+    gc->setIntegerForKey("gameCounter", gc->getIntegerForKey("gameCounter", 0) + 1);
+    keepString("userID", "");
+    keepInt("lastUnlockLevel", 1);
+    keepInt("ProfileSelected", -1);
+}
+
+void MenuSplash::updateLoading(float /*dt*/) {
+    const int images = static_cast<int>(imageList.size());
+    const int sheets = images + static_cast<int>(plistList.size());
+    const int music = sheets + static_cast<int>(bgmList.size());
+    const int effects = music + static_cast<int>(sfxList.size());
+    // A file that does not load is skipped: the caches log it and the next frame goes on.
+    if (count < images) {
+        engine::TextureCache::getInstance()->addImage(imageList[count]);
+    } else if (count < sheets) {
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plistList[count - images]);
+    } else if (count < music) {
+        engine::Audio::getInstance().preload(bgmList[count - sheets]);
+    } else if (count < effects) {
+        engine::Audio::getInstance().preload(sfxList[count - music]);
+    } else if (getActionByTag(kMinimumTimeTag) == nullptr) {
+        leave();
+        // The scene is being replaced; this layer is still alive until the frame ends.
+    }
+    ++count;
+}
+
+void MenuSplash::leave() {
+    unschedule("updateLoading");
+    PushPlugin::idsAvailable();
+
+    GameController* gc = GameController::getInstance();
+    gc->showConnectionError = false;
+    gc->isLowChips = false;
+    gc->lastSessionResult = 0;
+    gc->isDeleteOn = 0;
+    gc->getExtras()->loadAds(3);
+
+    const std::string connectAs = gc->getStringForKey("connectAs", "");
+    if (gc->getExtras()->isEU() && connectAs.empty() && !gc->getBoolForKey("isAcceptTC", false)) {
+        gc->createScene(GameController::kConsent, 0);
+    } else if (connectAs.empty() || connectAs == "Fb") {
+        // With "Fb" the login-mode screen signs in with Facebook by itself.
+        gc->createScene(GameController::kLoginMode, 0);
+    } else if (connectAs == "Guest") {
+        gc->createScene(GameController::kGuestProfile, 0);
+    } else {
+        engine::log("splash: unknown stored login mode \"%s\", showing the login choice",
+                    connectAs.c_str());
+        gc->createScene(GameController::kLoginMode, 0);
+    }
+}
