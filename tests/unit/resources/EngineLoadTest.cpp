@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ResourceFiles.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
 #include "engine/render/SpriteFrame.h"
@@ -21,6 +22,8 @@ class EngineLoadTest : public ::testing::Test {
     static void SetUpTestSuite() {
         engine::FileUtils::getInstance().setSearchPaths({resourcesDir()});
     }
+    // What the end of a frame does: the sprites and labels made here are released.
+    void TearDown() override { engine::AutoreleasePool::getInstance().clear(); }
 };
 
 // True when some pixel inside the rectangle is not fully transparent: a painter that drew
@@ -28,7 +31,8 @@ class EngineLoadTest : public ::testing::Test {
 bool hasInk(const engine::Texture2D* texture, const engine::Rect& r) {
     const auto& px = texture->pixels();
     const int w = texture->getPixelsWide();
-    for (int y = static_cast<int>(r.origin.y); y < static_cast<int>(r.origin.y + r.size.height); ++y)
+    for (int y = static_cast<int>(r.origin.y); y < static_cast<int>(r.origin.y + r.size.height);
+         ++y)
         for (int x = static_cast<int>(r.origin.x); x < static_cast<int>(r.origin.x + r.size.width);
              ++x)
             if (px[(static_cast<size_t>(y) * w + x) * 4 + 3] != 0) return true;

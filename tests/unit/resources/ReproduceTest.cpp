@@ -24,7 +24,8 @@ std::map<std::string, std::vector<uint8_t>> tree(const fs::path& root) {
     return files;
 }
 
-void expectSameTree(const fs::path& made, const fs::path& committed) {
+// With `complete`, the committed folder may hold nothing the generator does not make.
+void expectSameTree(const fs::path& made, const fs::path& committed, bool complete) {
     const auto a = tree(made), b = tree(committed);
     for (const auto& [name, bytes] : a) {
         auto it = b.find(name);
@@ -33,6 +34,7 @@ void expectSameTree(const fs::path& made, const fs::path& committed) {
         else
             EXPECT_TRUE(it->second == bytes) << name << " differs: run tools/artgen/run";
     }
+    if (!complete) return;
     for (const auto& entry : b)
         EXPECT_TRUE(a.count(entry.first)) << entry.first << " is committed but not generated";
 }
@@ -57,8 +59,9 @@ TEST(ReproduceTest, GeneratorRebuildsTheCommittedFiles) {
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    expectSameTree(out / "resources", resourcesDir());
-    expectSameTree(out / "devserver", sourceDir() + "/devserver/assets");
+    expectSameTree(out / "resources", resourcesDir(), true);
+    // The server's folder may also hold files of its own.
+    expectSameTree(out / "devserver", sourceDir() + "/devserver/assets", false);
     fs::remove_all(out);
 }
 
