@@ -1,0 +1,26 @@
+#include "engine/ui/detail/NineSlice.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace nineslice {
+
+Axis splitAxis(float pictureSize, float capStart, float capLength, float drawnSize) {
+    const float size = std::max(pictureSize, 0.0f);
+    const float drawn = std::max(drawnSize, 0.0f);
+    if (!(capLength > 0) || !(capStart >= 0) || capStart + capLength > size) {
+        capStart = size / 3;
+        capLength = size / 3;
+    }
+    float low = capStart;
+    float high = size - capStart - capLength;
+    if (low + high > drawn && low + high > 0) {
+        const float shrink = drawn / (low + high);
+        low *= shrink;
+        high *= shrink;
+    }
+    return {{0, capStart, capStart + capLength, size}, {0, low, drawn - high, drawn}};
+}
+
+}  // namespace nineslice
+}  // namespace engine
