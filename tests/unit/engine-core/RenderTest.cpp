@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Engine.h"
+#include "engine/services/FileUtils.h"
+#include "tests/harness/Harness.h"
+
+using namespace engine;
+
+namespace engine {
+void PrintTo(const Color4B& c, std::ostream* os) {
+    *os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
+}
+}  // namespace engine
+
+namespace {
+
+const Color4B kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255);
+
+// A texture whose left half is red and right half blue, `w` by `h` pixels.
+Texture2D* halves(int w, int h, bool splitVertically = false) {
+    Image image;
+    image.initWithColor(w, h, kBlue);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (splitVertically ? y < h / 2 : x < w / 2) image.setPixel(x, y, kRed);
+    auto* texture = autoreleased(new Texture2D());
+    texture->initWithImage(&image);
+    return texture;
+}
+
+bool near(const Color4B& a, const Color4B& b) {
+    const int tolerance = 3;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+struct RenderTest : ::testing::Test {
+    harness::Harness h;
+    Scene* scene = nullptr;
+    void SetUp() override {
+        scene = Scene::create();
+        h.run(scene);
+    }
+};
+
+}  // namespace
+
+TEST_F(RenderTest, HalfOpaqueColourLayerBlendsOverTheClearColour) {
+    scene->addChild(LayerColor::create(Color4B(255, 255, 255, 255), 100, 100));
+    auto* red = LayerColor::create(Color4B(255, 0, 0, 128));
+    scene->addChild(red);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(50, 50)), Color4B(255, 127, 127, 255));
+    EXPECT_PRED2(near, h.pixelAt(Vec2(500, 500)), Color4B(128, 0, 0, 255));
+}
+
+TEST_F(RenderTest, RotatedSheetFramesDrawUpright) {
+    // The same 40 x 20 picture (red left, blue right) stored plainly and turned clockwise.
+    Texture2D* plain = halves(40, 20);
+    Texture2D* turned = halves(20, 40, /*splitVertically=*/true);  // left half went to the top
+    Sprite* a = Sprite::createWithTexture(plain, Rect(0, 0, 40, 20));
+    Sprite* b = Sprite::createWithSpriteFrame(
+        SpriteFrame::createWithTexture(turned, Rect(0, 0, 40, 20), true, Vec2::ZERO, Size(40, 20)));
+    a->setPosition(200, 200);
+    b->setPosition(400, 200);
+    scene->addChild(a);
+    scene->addChild(b);
+    EXPECT_EQ(b->getContentSize(), Size(40, 20));
+    for (float x : {200.f, 400.f}) {
+        EXPECT_PRED2(near, h.pixelAt(Vec2(x - 10, 200)), kRed) << x;
+        EXPECT_PRED2(near, h.pixelAt(Vec2(x + 10, 200)), kBlue) << x;
+    }
+    b->setFlippedX(true);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(390, 200)), kBlue);
+}
+
+TEST_F(RenderTest, TransformsTintAndOpacityComeThroughTheParentChain) {
+    Node* parent = Node::create();
+    parent->setPosition(300, 300);
+    parent->setRotation(90);  // clockwise: the sprite's left half points up
+    parent->setScale(2);
+    scene->addChild(parent);
+    Sprite* sprite = Sprite::createWithTexture(halves(20, 10));
+    parent->addChild(sprite);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(300, 310)), kRed);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(300, 290)), kBlue);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(315, 300)), Color4B::BLACK);  // only 10 wide once turned
+
+    sprite->setColor(Color3B(0, 255, 0));  // tint multiplies: red * green = black
+    sprite->setOpacity(128);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(300, 290)), Color4B::BLACK);
+    sprite->setColor(Color3B::WHITE);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(300, 290)), Color4B(0, 0, 128, 255));
+}
+
+TEST_F(RenderTest, NestedClipsShowOnlyTheOverlap) {
+    auto* outer = ClippingRectangleNode::create(Rect(0, 0, 200, 200));
+    auto* inner = ClippingRectangleNode::create(Rect(100, 100, 200, 200));
+    scene->addChild(outer);
+    outer->addChild(inner);
+    inner->addChild(LayerColor::create(Color4B::WHITE));
+    auto* after = LayerColor::create(Color4B::GREEN, 50, 50);  // outside every clip
+    after->setPosition(600, 600);
+    scene->addChild(after);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(150, 150)), Color4B::WHITE);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(50, 50)), Color4B::BLACK);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(250, 250)), Color4B::BLACK);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(620, 620)), Color4B::GREEN);
+    inner->setClippingEnabled(false);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(50, 50)), Color4B::WHITE);
+}
+
+TEST_F(RenderTest, DrawNodeFillsShapesInLocalCoordinates) {
+    DrawNode* draw = DrawNode::create();
+    draw->drawSolidRect(Vec2(0, 0), Vec2(40, 20), Color4F::RED);
+    draw->drawDot(Vec2(100, 10), 8, Color4F::BLUE);
+    draw->setPosition(100, 100);
+    scene->addChild(draw);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(120, 110)), kRed);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(200, 110)), kBlue);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(150, 110)), Color4B::BLACK);
+}
+
+TEST_F(RenderTest, RenderTextureReadsBackTopDownAndSavesRgbOrRgba) {
+    auto* rt = RenderTexture::create(20, 10);
+    auto* red = LayerColor::create(kRed, 10, 5);  // lower left quarter
+    red->retain();
+    rt->begin();
+    rt->draw(red);
+    rt->end();
+    Image* image = rt->newImage();
+    EXPECT_EQ(image->getWidth(), 20);
+    EXPECT_EQ(image->getPixel(2, 8), kRed);  // bottom rows come last
+    EXPECT_EQ(image->getPixel(2, 2).a, 0);   // top left stays clear
+    EXPECT_EQ(image->getPixel(15, 8).a, 0);
+    image->release();
+    red->release();
+
+    ASSERT_TRUE(rt->saveToFile("rt-rgba.png", true));
+    ASSERT_TRUE(rt->saveToFile("rt-rgb.png", false));
+    std::string dir = FileUtils::getInstance().getWritablePath();
+    Image rgba, rgb;
+    ASSERT_TRUE(rgba.initWithImageFile(dir + "rt-rgba.png"));
+    ASSERT_TRUE(rgb.initWithImageFile(dir + "rt-rgb.png"));
+    EXPECT_EQ(rgba.getPixel(2, 2).a, 0);
+    EXPECT_EQ(rgb.getPixel(2, 2).a, 255);
+    EXPECT_EQ(rgb.getPixel(2, 8), kRed);
+}
+
+TEST_F(RenderTest, FrameCaptureMatchesWhatWasDrawn) {
+    scene->addChild(LayerColor::create(Color4B(10, 20, 30, 255)));
+    std::string path = h.capture("engine-core/capture.png");
+    ASSERT_FALSE(path.empty());
+    Image saved;
+    ASSERT_TRUE(saved.initWithImageFile(path));
+    EXPECT_EQ(saved.getWidth(), 1280);
+    EXPECT_EQ(saved.getHeight(), 720);
+    EXPECT_EQ(saved.getPixel(640, 360), Color4B(10, 20, 30, 255));
+}
+
+TEST_F(RenderTest, BadPicturesGiveOneLogLineAndAnEmptySprite) {
+    const uint8_t junk[] = {0x89, 'P', 'N', 'G', 0, 1, 2, 3};
+    Image image;
+    EXPECT_FALSE(image.initWithImageData(junk, sizeof junk));
+    EXPECT_FALSE(image.initWithImageData(nullptr, 0));
+    EXPECT_TRUE(image.isEmpty());
+
+    std::string corrupt = FileUtils::getInstance().getWritablePath() + "corrupt.png";
+    FileUtils::getInstance().writeFileAtomically(corrupt, std::vector<uint8_t>(junk, junk + 8));
+    for (const std::string name : {std::string("no-such-picture.png"), corrupt}) {
+        h.clearLog();
+        Sprite* sprite = Sprite::create(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getContentSize(), Size::ZERO);
+        EXPECT_TRUE(h.logContains(name)) << name;
+        scene->addChild(sprite);
+    }
+    Sprite* unknown = Sprite::createWithSpriteFrameName("no-such-frame.png");
+    EXPECT_TRUE(h.logContains("no-such-frame.png"));
+    scene->addChild(unknown);
+    h.step();  // draws without a texture
+}
+
+TEST_F(RenderTest, TextureCacheKeysAndRemoval) {
+    TextureCache* cache = TextureCache::getInstance();
+    Image image;
+    image.initWithColor(4, 4, kRed);
+    Texture2D* t = cache->addImage(&image, "made");
+    EXPECT_EQ(cache->getTextureForKey("made"), t);
+    Sprite* sprite = Sprite::createWithTexture(t);
+    scene->addChild(sprite);
+    cache->removeTexture(t);
+    EXPECT_EQ(cache->getTextureForKey("made"), nullptr);
+    EXPECT_EQ(sprite->getTexture(), t);  // the sprite keeps what it shows
+    h.step();
+}
