@@ -1,6 +1,7 @@
 #include "platform/desktop/Runner.h"
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <thread>
 
@@ -42,12 +43,22 @@ bool prepareFolders(const RunnerOptions& options) {
     return true;
 }
 
-void applySettings(const RunnerOptions& options) {
+// Whole seconds for the HTTP client, never rounded down to "no time at all".
+int wholeSeconds(double seconds) {
+    return static_cast<int>(std::ceil(seconds));
+}
+
+bool applySettings(const RunnerOptions& options) {
+    if (!options.configFile.empty() &&
+        !engine::FileUtils::getInstance().isFileExist(options.configFile)) {
+        engine::log("settings file %s not found", options.configFile.c_str());
+        return false;
+    }
     BuildSettings::load(std::string(ZARNOVI_CONFIG_DIR) + "/defaults.json", options.configFile);
     if (!options.server.empty()) BuildSettings::overrideServer(options.server);
     auto* http = engine::network::HttpClient::getInstance();
-    http->setTimeoutForConnect(static_cast<int>(BuildSettings::httpConnectTimeoutSeconds()));
-    http->setTimeoutForRead(static_cast<int>(BuildSettings::httpTotalTimeoutSeconds()));
+    http->setTimeoutForConnect(wholeSeconds(BuildSettings::httpConnectTimeoutSeconds()));
+    http->setTimeoutForRead(wholeSeconds(BuildSettings::httpTotalTimeoutSeconds()));
     engine::network::SIOConnectOptions socketOptions =
         engine::network::SocketIO::getDefaultOptions();
     socketOptions.protocol = BuildSettings::socketProtocol() == "EIO3"
@@ -83,7 +94,7 @@ void shutDown() {
 
 int runGame(const RunnerOptions& options) {
     if (!prepareFolders(options)) return 1;
-    applySettings(options);
+    if (!applySettings(options)) return 2;
 
     std::optional<ScriptPlayer> script;
     if (!options.scriptFile.empty()) {
