@@ -17,6 +17,7 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/base/Node.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/SocketIO.h"
 
@@ -24,7 +25,7 @@ namespace engine {
 class Texture2D;
 }
 
-class SEngineIO : public engine::network::SIODelegate {
+class SEngineIO : public engine::Node, public engine::network::SIODelegate {
   public:
     using SIOClient = engine::network::SIOClient;
     using Document = rapidjson::Document;

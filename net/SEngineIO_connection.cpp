@@ -12,7 +12,7 @@ SEngineIO* SEngineIO::getInstance() {
 }
 
 void SEngineIO::destroyInstance() {
-    delete engineInstance;
+    if (engineInstance) engineInstance->release();
     engineInstance = nullptr;
 }
 

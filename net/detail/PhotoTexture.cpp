@@ -1,16 +1,24 @@
 #include "net/detail/PhotoTexture.h"
 
-#include "engine/services/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
 
-// The engine's image loader and texture type are not in the tree yet; until they are, no
-// body decodes and every photo download reports failure (code 1) to its listener.
 namespace photo {
 
 engine::Texture2D* textureFromBytes(const std::vector<uint8_t>& bytes) {
-    engine::log("profile photo of %zu bytes not decoded: no image loader yet", bytes.size());
-    return nullptr;
+    if (bytes.empty()) return nullptr;
+    engine::Image image;
+    if (!image.initWithImageData(bytes.data(), bytes.size())) return nullptr;
+    auto* texture = new engine::Texture2D();
+    if (!texture->initWithImage(&image)) {
+        texture->release();
+        return nullptr;
+    }
+    return texture;
 }
 
-void releaseTexture(engine::Texture2D*) {}
+void releaseTexture(engine::Texture2D* texture) {
+    if (texture) texture->release();
+}
 
 }  // namespace photo
