@@ -175,7 +175,11 @@ void loginScene(Stage& s) {
     s.put("starLight.png", kDesignW / 2 + 470, kDesignH / 2 + 210);
     s.put("FB--button.png", kDesignW / 2 + 300, kDesignH / 2 - 140);
     s.put("guest-button.png", kDesignW / 2 + 300, kDesignH / 2 - 260);
-    s.put("LOGO_1.png", kDesignW / 2 + 300, kDesignH / 2 + 120);
+}
+
+void popupScene(Stage& s) {
+    s.put("gamePlayBg.png", kDesignW / 2, kDesignH / 2);
+    s.put("LOGO_1.png", kDesignW / 2, kDesignH - 140);
     s.dim(0.5);
     const double cx = kDesignW / 2, cy = kDesignH / 2, w = 640, h = 360;
     const double ox = cx - w / 2, oy = cy - h / 2;
@@ -206,6 +210,9 @@ void writeMockups(const std::map<std::string, std::unique_ptr<Canvas>>& drawn,
     Stage login(drawn, fonts);
     loginScene(login);
     login.save(folder + "/mockup-login.png");
+    Stage popup(drawn, fonts);
+    popupScene(popup);
+    popup.save(folder + "/mockup-popup.png");
 }
 
 }  // namespace artgen

@@ -62,14 +62,19 @@ void frame(cairo_t* cr, const Asset& a, const Fonts&) {
     paintGoldRim(cr, 2, 2, a.width - 4, a.height - 4, 20, 4);
 }
 
-// A speech bubble with its tail at the bottom left.
+// A speech bubble whose tail, near the left of the bottom edge, is part of one outline.
 void bubble(cairo_t* cr, const Asset& a, const Fonts&) {
-    const double w = a.width, h = a.height, tail = 14;
+    const double w = a.width, h = a.height, tail = 14, r = 16;
+    const double x0 = 2, y0 = 2, x1 = w - 2, y1 = h - tail - 2;
     const bool light = arg(a, 0) == "light";
-    roundedRect(cr, 2, 2, w - 4, h - tail - 2, 16);
-    cairo_move_to(cr, 24, h - tail - 4);
-    cairo_line_to(cr, 18, h - 2);
-    cairo_line_to(cr, 46, h - tail - 4);
+    cairo_new_path(cr);
+    cairo_arc(cr, x1 - r, y0 + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x1 - r, y1 - r, r, 0, M_PI / 2);
+    cairo_line_to(cr, 46, y1);
+    cairo_line_to(cr, 22, h - 2);
+    cairo_line_to(cr, 28, y1);
+    cairo_arc(cr, x0 + r, y1 - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x0 + r, y0 + r, r, M_PI, 1.5 * M_PI);
     cairo_close_path(cr);
     if (light)
         fillVertical(cr, 0, h, kCream, hex(0xf1dfb8), true);
@@ -77,6 +82,7 @@ void bubble(cairo_t* cr, const Asset& a, const Fonts&) {
         fillVertical(cr, 0, h, hex(0x2b1a12, 0.95), hex(0x120906, 0.95), true);
     setColor(cr, light ? kGoldDark : kGold);
     cairo_set_line_width(cr, 2.5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
 }
 

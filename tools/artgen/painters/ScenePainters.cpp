@@ -8,8 +8,10 @@ namespace {
 
 using namespace palette;
 
+void paintGameLogo(cairo_t* cr, const Fonts& fonts, double w, double h);
+
 // A soft repeating damask behind everything, lit from the middle.
-void background(cairo_t* cr, const Asset& a, const Fonts&) {
+void background(cairo_t* cr, const Asset& a, const Fonts& fonts) {
     const double w = a.width, h = a.height;
     const std::string kind = arg(a, 0, "green");
     Color inner = hex(0x1a8a48), outer = hex(0x02200e);
@@ -36,12 +38,21 @@ void background(cairo_t* cr, const Asset& a, const Fonts&) {
         setColor(cr, kGold);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
-        paintSuit(cr, suits[i], 0, -200, 110, suits[i] == 'L' ? hex(0xc8102e) : kInk);
+        const Color ink = suits[i] == 'L' ? hex(0xc8102e) : kInk;
+        paintSuit(cr, suits[i], 0, -200, 110, ink);
+        TextStyle index{fonts.bold, 40, ink};
+        drawText(cr, "A", -64, -298, 40, index);
+        paintSuit(cr, suits[i], -64, -262, 26, ink);
         cairo_restore(cr);
     }
     paintChip(cr, 170, 600, 60, kRed);
     paintChip(cr, 300, 640, 55, kGold);
     paintChip(cr, 450, 610, 50, kBlue);
+    // The login buttons stand at x 940 below the middle; the name sits above them.
+    cairo_save(cr);
+    cairo_translate(cr, 940 - 260, 110);
+    paintGameLogo(cr, fonts, 520, 200);
+    cairo_restore(cr);
 }
 
 // An oval table: wooden rail with a gold inlay around the felt; numbers vary the felt.
@@ -71,22 +82,22 @@ void table(cairo_t* cr, const Asset& a, const Fonts&) {
     cairo_stroke(cr);
 }
 
-void gameLogo(cairo_t* cr, const Asset& a, const Fonts& fonts) {
-    const double w = a.width, h = a.height;
+// The game's mark: three fanned cards behind the name, a ribbon under it, in a w x h box.
+void paintGameLogo(cairo_t* cr, const Fonts& fonts, double w, double h) {
     for (int i = 0; i < 3; ++i) {
         cairo_save(cr);
         cairo_translate(cr, w / 2, h * 0.62);
         cairo_rotate(cr, (i - 1) * 0.35);
-        roundedRect(cr, -34, -h * 0.6, 68, 92, 8);
+        roundedRect(cr, -h * 0.17, -h * 0.6, h * 0.34, h * 0.46, h * 0.04);
         setColor(cr, kCream);
         cairo_fill_preserve(cr);
         setColor(cr, kGoldDark);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        paintSuit(cr, "LKC"[i], 0, -h * 0.6 + 40, 34, i == 1 ? kInk : hex(0xc8102e));
+        paintSuit(cr, "LKC"[i], 0, -h * 0.4, h * 0.17, i == 1 ? kInk : hex(0xc8102e));
         cairo_restore(cr);
     }
-    TextStyle title{fonts.title, h * 0.42, kGoldLight, kRedDark, 5, true};
+    TextStyle title{fonts.title, h * 0.42, kGoldLight, kRedDark, h * 0.025, true};
     drawText(cr, "ZARNOVI", w / 2, h * 0.62, w - 20, title);
     roundedRect(cr, w * 0.22, h * 0.8, w * 0.56, h * 0.17, h * 0.08);
     fillVertical(cr, h * 0.8, h * 0.97, kRed, kRedDark, true);
@@ -95,6 +106,10 @@ void gameLogo(cairo_t* cr, const Asset& a, const Fonts& fonts) {
     cairo_stroke(cr);
     TextStyle sub{fonts.bold, h * 0.1, kGoldLight};
     drawText(cr, "THREE CARD CASINO", w / 2, h * 0.885, w * 0.5, sub);
+}
+
+void gameLogo(cairo_t* cr, const Asset& a, const Fonts& fonts) {
+    paintGameLogo(cr, fonts, a.width, a.height);
 }
 
 void studioLogo(cairo_t* cr, const Asset& a, const Fonts& fonts) {
