@@ -5,12 +5,32 @@
 #include "engine/base/Node.h"
 #include "engine/base/Scene.h"
 #include "engine/services/Log.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/Slider.h"
 
 namespace {
 
 constexpr int kScriptTouchId = 7;
-// Enough erasures to empty any edit box of the game before typing the new text.
-constexpr int kErasures = 256;
+
+// Widgets that can be switched off; other nodes are always enabled.
+bool isEnabled(const engine::Node* node) {
+    if (auto* item = dynamic_cast<const engine::MenuItem*>(node)) return item->isEnabled();
+    if (auto* menu = dynamic_cast<const engine::Menu*>(node)) return menu->isEnabled();
+    if (auto* box = dynamic_cast<const engine::CheckBox*>(node)) return box->isEnabled();
+    if (auto* slider = dynamic_cast<const engine::Slider*>(node)) return slider->isEnabled();
+    if (auto* edit = dynamic_cast<const engine::EditBox*>(node)) return edit->isEnabled();
+    return true;
+}
+
+size_t codePoints(const std::string& text) {
+    size_t count = 0;
+    for (unsigned char c : text)
+        count += (c & 0xC0) != 0x80;
+    return count;
+}
 
 bool hasSizeOnScreen(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
@@ -24,7 +44,7 @@ bool hasSizeOnScreen(const engine::Node* node) {
 // Visits in drawing order (children behind first, then the node, then those in front), so the
 // last match is the front-most.
 void visit(engine::Node* node, const std::string& name, engine::Node*& found) {
-    if (!node->isVisible()) return;
+    if (!node->isVisible() || !isEnabled(node)) return;
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
@@ -62,8 +82,14 @@ void DirectorScriptTarget::tapAt(float x, float y) {
     input()->touchEnded(kScriptTouchId, engine::Vec2(x, y));
 }
 
+// Erases and types as the keyboard would, so the box's own limits and letter case apply.
 void DirectorScriptTarget::typeText(const std::string& text) {
-    for (int i = 0; i < kErasures; ++i)
+    engine::EditBox* box = engine::EditBox::getEditing();
+    if (!box) {
+        engine::log("script: no edit box is focused to type \"%s\" into", text.c_str());
+        return;
+    }
+    for (size_t i = codePoints(box->getText()); i > 0; --i)
         input()->textInput(engine::EventTextInput::Kind::BACKSPACE);
     if (!text.empty()) input()->textInput(engine::EventTextInput::Kind::TEXT, text);
 }

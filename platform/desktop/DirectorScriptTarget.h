@@ -20,8 +20,8 @@ class DirectorScriptTarget : public ScriptTarget {
     void pressBack() override;
     void screenshot(const std::string& name) override;
 
-    // The front-most node called `name` that a person could tap: it and its parents visible,
-    // a size on screen that is not zero; nullptr when there is none.
+    // The front-most node called `name` that a person could tap: it and its parents visible
+    // and enabled, a size on screen that is not zero; nullptr when there is none.
     static engine::Node* findTappable(engine::Node* root, const std::string& name);
 
   private:
