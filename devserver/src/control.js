@@ -46,9 +46,12 @@ class Control {
         session.nextFault = how;
         return { ok: true };
       }
-      case 'close':
-        session.close();
+      case 'close': {
+        const how = body.how === undefined ? 'drop' : body.how;
+        if (how !== 'drop' && how !== 'disconnect') return fail('"how" is drop or disconnect');
+        session.close(how);
         return { ok: true };
+      }
       case 'setChips':
         return this.setChips(body);
       case 'graphUser': {

@@ -33,8 +33,11 @@ class Session {
     this.socket.emit('res', fault ? corrupt(this.hub.key, envelope, fault) : wire.encode(this.hub.key, envelope));
   }
 
-  close() {
-    this.socket.disconnect(true);
+  // "drop" ends the connection itself, as a lost network would; "disconnect" first says goodbye
+  // on the socket.io level.
+  close(how = 'drop') {
+    if (how === 'disconnect') this.socket.disconnect(true);
+    else this.socket.conn.close();
   }
 }
 

@@ -37,11 +37,17 @@ test('scripted events for one client', async (t) => {
   assert.ok(clients.some((c) => c.uid === p.uid));
   const closed = new Promise((resolve) => p.socket.once('disconnect', resolve));
   await control(server, { action: 'close', uid: p.uid });
-  await closed;
+  assert.strictEqual(await closed, 'transport close');
+  const polite = await guest(server, 'Una');
+  t.after(() => polite.close());
+  const said = new Promise((resolve) => polite.socket.once('disconnect', resolve));
+  await control(server, { action: 'close', uid: polite.uid, how: 'disconnect' });
+  assert.strictEqual(await said, 'io server disconnect');
 
   const bad = [
     [{}, 'no action'], [{ action: 'send', uid: 'nobody', en: 'PT' }, 'no such client'],
     [{ action: 'corruptNext', latest: true, how: 'weird' }, 'unknown damage'], [{ action: 'fly' }, 'unknown action'],
+    [{ action: 'close', latest: true, how: 'slam' }, 'unknown close'],
     [{ action: 'setChips', uid: refused.uid, chips: -1 }, 'negative chips'], [{ action: 'advanceDays', days: 'x' }, 'bad days'],
   ];
   for (const [body, why] of bad) {
