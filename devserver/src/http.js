@@ -13,6 +13,7 @@ const GIFT_PNG = /^\/gifts\/giftc1\/gift(\d{1,3})\.png$/;
 const PAGES = {
   '/terms_and_condition/gdpr_terms_and_condition.html': 'terms.html',
   '/App_PrivacyPolicy/privacypolicy_new.html': 'privacy.html',
+  '/store': 'store.html',
 };
 
 class HttpError extends Error {
