@@ -177,6 +177,12 @@ void loginScene(Stage& s) {
     s.put("guest-button.png", kDesignW / 2 + 300, kDesignH / 2 - 260);
 }
 
+void splashScene(Stage& s) {
+    s.put("gamePlayBg.png", kDesignW / 2, kDesignH / 2);
+    s.put("varkos.png", kDesignW / 2, 420);
+    s.put("LOGO_1.png", kDesignW / 2, 180);
+}
+
 void popupScene(Stage& s) {
     s.put("gamePlayBg.png", kDesignW / 2, kDesignH / 2);
     s.put("LOGO_1.png", kDesignW / 2, kDesignH - 140);
@@ -210,6 +216,9 @@ void writeMockups(const std::map<std::string, std::unique_ptr<Canvas>>& drawn,
     Stage login(drawn, fonts);
     loginScene(login);
     login.save(folder + "/mockup-login.png");
+    Stage splash(drawn, fonts);
+    splashScene(splash);
+    splash.save(folder + "/mockup-splash.png");
     Stage popup(drawn, fonts);
     popupScene(popup);
     popup.save(folder + "/mockup-popup.png");

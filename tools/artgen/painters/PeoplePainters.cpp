@@ -319,7 +319,27 @@ void celebrityArt(cairo_t* cr, const Asset& a, const Fonts& fonts) {
     cairo_line_to(cr, w * 0.95, h);
     cairo_close_path(cr);
     fillVertical(cr, 0, h, {1, 0.95, 0.7, 0.45}, {1, 0.9, 0.5, 0});
-    paintFace(cr, 7, w / 2, h * 0.52, h * 0.9);
+    const double size = h * 0.9, cx = w / 2, cy = h * 0.52;
+    paintFace(cr, 7, cx, cy, size);
+    // Star quality: dark glasses, a gold chain and sparkles around the head.
+    const double r = size * 0.21, hy = cy - size * 0.08;
+    setColor(cr, kInk);
+    roundedRect(cr, cx - r * 0.75, hy - r * 0.12, r * 0.62, r * 0.34, 4);
+    roundedRect(cr, cx + r * 0.13, hy - r * 0.12, r * 0.62, r * 0.34, 4);
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - r * 0.15, hy - r * 0.02, r * 0.3, r * 0.07);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, hy + r * 1.25, r * 0.75, 0.15 * M_PI, 0.85 * M_PI);
+    setColor(cr, kGold);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    const double sparkles[4][3] = {
+        {0.2, 0.25, 14}, {0.8, 0.2, 18}, {0.15, 0.6, 10}, {0.86, 0.55, 12}};
+    for (const auto& sp : sparkles) {
+        starPath(cr, w * sp[0], h * sp[1], sp[2], sp[2] * 0.2, 4);
+        setColor(cr, kGoldLight);
+        cairo_fill(cr);
+    }
     TextStyle text{fonts.title, 30, kGoldLight, kRedDark, 2, true};
     drawText(cr, "PLAY WITH THE STARS", w / 2, h - 24, w - 20, text);
 }
