@@ -153,7 +153,9 @@ class Accounts {
     }
     const robot = this.lobby.robotById(uid);
     if (robot) {
-      return session.send('GUI', { _id: robot.id, uname: robot.name, chips: robot.chips, pushid: '', cli: robot.stats.cli, ip: '', port: 0 });
+      return session.send('GUI', {
+        _id: robot.id, uname: robot.name, chips: robot.chips, pushid: '', cli: robot.stats.cli, ip: '', port: 0,
+      });
     }
     refuse(session, 'GUI', 'no such user');
   }

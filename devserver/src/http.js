@@ -127,7 +127,8 @@ class HttpSide {
     if (this.store.user(id)) {
       const photo = this.store.photo(id);
       if (photo) return send(res, 200, { 'Content-Type': imageType(photo) }, photo);
-      return send(res, 200, { 'Content-Type': 'image/png' }, this.cached(`avatar-${id}`, () => png.avatar(parseInt(id.slice(0, 6), 16))));
+      const picture = this.cached(`avatar-${id}`, () => png.avatar(parseInt(id.slice(0, 6), 16)));
+      return send(res, 200, { 'Content-Type': 'image/png' }, picture);
     }
     const robot = this.lobby.robotById(id);
     if (!robot) throw new HttpError(404, 'unknown user');

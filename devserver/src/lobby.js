@@ -102,7 +102,7 @@ class Lobby {
 
   play(session, user, data) {
     const mode = text(data.mode);
-    if (mode !== 'N' && mode !== 'T') return session.send('PLAY', { msg: 'unknown mode' }, { err: true, msg: 'unknown mode' });
+    if (mode !== 'N' && mode !== 'T') return refuse(session, 'PLAY', 'unknown mode');
     this.leaveTable(session);
     if (mode === 'N') {
       const boot = this.publicBoot(user.chips);
@@ -186,7 +186,9 @@ class Lobby {
 
   switchTable(session, user) {
     const old = session.table;
-    if (!old || !session.player || old.mode !== 'N') return refuse(session, 'SWITCH', 'only a seated player of a public table can switch');
+    if (!old || !session.player || old.mode !== 'N') {
+      return refuse(session, 'SWITCH', 'only a seated player of a public table can switch');
+    }
     this.leaveTable(session, 'switch');
     const fresh = this.store.user(user.id);
     const boot = this.publicBoot(fresh.chips);
@@ -205,7 +207,9 @@ class Lobby {
     if (!p) return refuse(session, 'TUI', 'no player on that seat');
     if (p.isRobot) {
       const s = p.stats;
-      return session.send('TUI', { sno: index + 1, id: p.id, un: p.name, chips: p.chips, roundP: s.roundP, roundW: s.roundW, aWinC: s.aWinC, cli: s.cli });
+      return session.send('TUI', {
+        sno: index + 1, id: p.id, un: p.name, chips: p.chips, roundP: s.roundP, roundW: s.roundW, aWinC: s.aWinC, cli: s.cli,
+      });
     }
     const u = this.store.user(p.id);
     session.send('TUI', {
@@ -224,7 +228,9 @@ class Lobby {
   move(session, data) {
     const state = this.roundState(session);
     if (!state) return refuse(session, 'SM', 'not playing this round');
-    const m = { double: flag(data.doubleBet), pack: flag(data.pack), show: flag(data.show), sideShow: flag(data.side_show) };
+    const m = {
+      double: flag(data.doubleBet), pack: flag(data.pack), show: flag(data.show), sideShow: flag(data.side_show),
+    };
     const error = session.table.round.move(state, m, () => session.send('SM', { sno: state.index + 1 }));
     if (error) refuse(session, 'SM', error);
   }
@@ -237,7 +243,8 @@ class Lobby {
 
   sideShowAnswer(session, data) {
     const state = this.roundState(session);
-    const error = state ? session.table.round.answerSideShow(state, flag(data.isSideShowAccepted)) : 'not playing this round';
+    const accepted = flag(data.isSideShowAccepted);
+    const error = state ? session.table.round.answerSideShow(state, accepted) : 'not playing this round';
     if (error) refuse(session, 'SIDE_SHOW_REQUEST_PROCESS', error);
   }
 

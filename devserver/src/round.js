@@ -277,7 +277,9 @@ class Round {
       const info = { ...entry(winner), rtype: winner.player.rtype };
       if (revealed) info.type = hand;
       this.table.broadcast('WIN', {
-        allUserInfo: revealed ? revealed.map((s) => ({ ...entry(s), card: s.cards.map(cards.cardText) })) : [entry(winner)],
+        allUserInfo: revealed
+          ? revealed.map((s) => ({ ...entry(s), card: s.cards.map(cards.cardText) }))
+          : [entry(winner)],
         wChips: pot,
         crown_seat: winner.index + 1,
         wInfo: [info],

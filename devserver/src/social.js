@@ -7,6 +7,7 @@ const { refuse } = require('./lobby');
 
 const MAX_TEXT = 300;
 const MAX_TIP = 100000;
+const MAX_INVITATION = 1000;
 const FRIEND_LIST_DELAY = 1000;
 
 class Social {
@@ -97,7 +98,9 @@ class Social {
     const msg = text(property.msg);
     if (!receiver) return refuse(session, 'SNTF', 'no such user');
     if (!this.store.areFriends(sender, receiver)) return refuse(session, 'SNTF', 'you can only invite friends');
-    if (msg.length === 0 || msg.length > 1000) return refuse(session, 'SNTF', 'the invitation text must have 1 to 1000 characters');
+    if (msg.length === 0 || msg.length > MAX_INVITATION) {
+      return refuse(session, 'SNTF', 'the invitation text must have 1 to 1000 characters');
+    }
     const n = this.store.addNotification(sender.id, receiver.id, msg);
     session.send('SNTF', { nid: n.nid, frndid: receiver.id });
     const online = this.hub.online(receiver.id);
@@ -112,7 +115,9 @@ class Social {
 
   deleteNotification(session, d) {
     const nid = text(d.nid);
-    if (!this.store.deleteNotification(nid, session.uid)) return session.send('DN', { nid }, { err: true, msg: 'no such notification' });
+    if (!this.store.deleteNotification(nid, session.uid)) {
+      return session.send('DN', { nid }, { err: true, msg: 'no such notification' });
+    }
     session.send('DN', { nid });
   }
 

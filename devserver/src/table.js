@@ -275,7 +275,7 @@ class Table {
   summary() {
     return {
       id: this.id, mode: this.mode, boot: this.boot, gst: this.gst, pot: this.round ? this.round.pot : 0,
-      seats: this.seats.map((p) => (p ? { id: p.id, name: p.name, chips: p.chips, isRobot: p.isRobot, rtype: p.rtype } : null)),
+      seats: this.seats.map((p) => (p && { id: p.id, name: p.name, chips: p.chips, isRobot: p.isRobot, rtype: p.rtype })),
       watchers: [...this.watchers].map((s) => s.uid),
       ledger: this.ledger,
       anomalies: this.anomalies,

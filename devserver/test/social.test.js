@@ -48,7 +48,7 @@ test('chat, messages, gifts and tips at a table', async (t) => {
   assert.strictEqual((await a.request('SEND_GIFTS', { gift_id: gift._id, send_to: 'nobody' })).err, true);
   a.send('SDT', { chips: 500, roomId: room._id, sno: 1, uid: a.uid });
   assert.deepStrictEqual((await b.next('DT')).data, { chips: 500, sno: 1, id: a.uid });
-  a.drop('DT');
+  await a.next('DT'); // the tipper hears of the tip too
   await control(server, { action: 'setChips', uid: a.uid, chips: 100 });
   assert.strictEqual((await a.request('SEND_GIFTS', { gift_id: 12, send_to: b.uid })).err, true, 'cannot pay');
   assert.strictEqual((await a.request('SDT', { chips: 500, roomId: room._id, sno: 1, uid: a.uid }, 'DT')).err, true);
