@@ -51,8 +51,13 @@ void SEngineIO::openConnection() {
     connectionState = 1;
     // The earlier client would otherwise keep calling us; the new one replaces it.
     if (sioClient) SocketIO::destroy(sioClient);
+    engine::network::SIOConnectOptions options = SocketIO::getDefaultOptions();
+    options.protocol = BuildSettings::socketProtocol() == "EIO3"
+                           ? engine::network::SIOProtocol::EIO3
+                           : engine::network::SIOProtocol::EIO4;
     // The certificate file only matters for wss://, which this address never is.
-    sioClient = SocketIO::connect(address, *this, "cacert.pem.ca");
+    options.caFile = "cacert.pem.ca";
+    sioClient = SocketIO::connect(address, *this, options);
     sioClient->on("connect", [this](SIOClient* c, const std::string& t) { onConnect(c, t); });
     sioClient->on("disconnect", [this](SIOClient* c, const std::string& t) { onDisconnect(c, t); });
     sioClient->on("res", [this](SIOClient* c, const std::string& t) { onResponse(c, t); });

@@ -11,10 +11,17 @@ TEST_F(ConnectionTest, ConnectsToTheGameServerAndSignsUpOnConnect) {
     EXPECT_TRUE(io->isUserConnected());
     ASSERT_NE(client(), nullptr);
     EXPECT_EQ(client()->getUri(), "ws://10.0.0.5:1");
+    EXPECT_EQ(client()->options().protocol, engine::network::SIOProtocol::EIO4);
     EXPECT_TRUE(sent().empty());
     client()->injectConnect();
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].code, "SIGNUP");
+}
+
+TEST_F(ConnectionTest, ProtocolComesFromTheBuildSettings) {
+    BuildSettings::set("socketProtocol", "EIO3");
+    io->connectAsGuest("G", "-");
+    EXPECT_EQ(client()->options().protocol, engine::network::SIOProtocol::EIO3);
 }
 
 TEST_F(ConnectionTest, SignupReplySetsStateUserAndChips) {

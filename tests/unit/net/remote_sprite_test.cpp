@@ -32,6 +32,7 @@ class RemoteSpriteTest : public ::testing::Test {
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::MainThreadQueue::instance().clear();
+        engine::AutoreleasePool::getInstance().clear();
     }
 
     std::string url(const std::string& name) const {
