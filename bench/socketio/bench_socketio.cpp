@@ -45,15 +45,25 @@ struct Connection : SIODelegate {
         return true;
     }
 
-    // Drains the main-thread queue as a frame loop would, without sleeping.
+    // Drains the main-thread queue whenever something arrives: a short spin first (as a busy
+    // frame loop would catch it), then sleeping until something is posted.
     template <class Done>
     bool waitFor(Done done) {
         auto deadline = Clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (failed || Clock::now() > deadline) return false;
-            engine::MainThreadQueue::instance().drain();
+            awaitPosts();
         }
         return true;
+    }
+
+    static void awaitPosts() {
+        auto& queue = engine::MainThreadQueue::instance();
+        auto spinUntil = Clock::now() + std::chrono::microseconds(200);
+        while (queue.pending() == 0 && Clock::now() < spinUntil) {
+        }
+        if (queue.pending() == 0) queue.waitForPosts(std::chrono::milliseconds(1));
+        queue.drain();
     }
 
     ~Connection() override { SocketIO::shutdown(); }
@@ -98,7 +108,7 @@ void BM_SocketThroughput300(benchmark::State& state) {
                 state.SkipWithError("lost the connection");
                 return;
             }
-            engine::MainThreadQueue::instance().drain();
+            Connection::awaitPosts();
         }
         double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.counters["msgs_per_s"] = total / seconds;

@@ -9,8 +9,11 @@ MainThreadQueue& MainThreadQueue::instance() {
 
 void MainThreadQueue::post(std::function<void()> fn) {
     if (!fn) return;
-    std::lock_guard<std::mutex> lock(_mutex);
-    _queue.push_back(std::move(fn));
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _queue.push_back(std::move(fn));
+    }
+    _posted.notify_one();
 }
 
 void MainThreadQueue::drain() {
@@ -32,6 +35,11 @@ void MainThreadQueue::clear() {
 size_t MainThreadQueue::pending() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _queue.size();
+}
+
+bool MainThreadQueue::waitForPosts(std::chrono::microseconds timeout) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _posted.wait_for(lock, timeout, [this] { return !_queue.empty(); });
 }
 
 }  // namespace engine

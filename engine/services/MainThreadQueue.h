@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -24,8 +26,13 @@ class MainThreadQueue {
 
     size_t pending() const;
 
+    // Blocks until something is queued or `timeout` passes; true when something is queued.
+    // For loops that have nothing else to do (headless runs, tests, benchmarks).
+    bool waitForPosts(std::chrono::microseconds timeout);
+
   private:
     mutable std::mutex _mutex;
+    std::condition_variable _posted;
     std::vector<std::function<void()>> _queue;
     std::vector<std::function<void()>> _running;
 };

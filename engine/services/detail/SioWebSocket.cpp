@@ -36,10 +36,23 @@ using boost::system::error_code;
 
 // ---- The I/O thread -------------------------------------------------------------------------
 
+// After each burst of work the thread keeps polling for a short while instead of sleeping at
+// once: a reply or an emit that follows closely is then handled without a thread wake-up,
+// which is most of a local round trip. Idle, it sleeps in the reactor as usual.
+void runIo(net::io_context& io) {
+    constexpr auto kSpin = std::chrono::microseconds(50);
+    while (io.run_one() > 0) {
+        auto until = std::chrono::steady_clock::now() + kSpin;
+        while (std::chrono::steady_clock::now() < until)
+            if (io.poll() > 0) until = std::chrono::steady_clock::now() + kSpin;
+        if (io.stopped()) return;
+    }
+}
+
 struct IoThread {
     net::io_context io{1};
     net::executor_work_guard<net::io_context::executor_type> work{net::make_work_guard(io)};
-    std::thread thread{[this] { io.run(); }};
+    std::thread thread{[this] { runIo(io); }};
 };
 
 std::mutex gIoMutex;
@@ -130,7 +143,16 @@ class Session : public std::enable_shared_from_this<Session>, public SioMachineO
 
     // Entry points, each posted onto the I/O thread.
     void start();
-    void emit(std::string event, std::string text) { _machine.emit(event, text); }
+    // Called on the main thread: queues the emit and wakes the I/O thread only when the
+    // queue was empty, so a burst of emits costs one hand-over.
+    void queueEmit(std::string event, std::string text) {
+        {
+            std::lock_guard<std::mutex> lock(_outboxMutex);
+            _outbox.emplace_back(std::move(event), std::move(text));
+            if (_outbox.size() > 1) return;
+        }
+        net::post(_io, [self = shared_from_this()] { self->flushOutbox(); });
+    }
     void disconnect() { _machine.disconnect(); }
     // The owner is gone: leave politely when connected, else drop the socket.
     void abort() {
@@ -172,7 +194,19 @@ class Session : public std::enable_shared_from_this<Session>, public SioMachineO
     void event(const std::string& name, const std::string& text) override;
     void ended(End kind, const std::string& reason, bool wasConnected) override;
 
+    void flushOutbox() {
+        std::deque<std::pair<std::string, std::string>> batch;
+        {
+            std::lock_guard<std::mutex> lock(_outboxMutex);
+            batch.swap(_outbox);
+        }
+        for (auto& [event, text] : batch)
+            _machine.emit(event, text);
+    }
+
     ToMain _toMain;
+    std::mutex _outboxMutex;
+    std::deque<std::pair<std::string, std::string>> _outbox;
     SioStateMachine _machine;
     net::steady_timer _heartbeat;
     net::steady_timer _connectTimer;
@@ -488,7 +522,7 @@ void RealSIOClient::emit(const std::string& event, const std::string& text) {
         log("socket.io: emit \"%s\" on a closed client dropped", event.c_str());
         return;
     }
-    net::post(ioContext(), [session = _session, event, text] { session->emit(event, text); });
+    _session->queueEmit(event, text);
 }
 
 void RealSIOClient::disconnect() {

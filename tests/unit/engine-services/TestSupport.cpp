@@ -25,7 +25,7 @@ bool pumpUntil(const std::function<bool()>& done, int limitMs) {
         engine::MainThreadQueue::instance().drain();
         if (done()) return true;
         if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::MainThreadQueue::instance().waitForPosts(std::chrono::milliseconds(1));
     }
 }
 
