@@ -5,6 +5,7 @@ const { Table } = require('./table');
 const { flag, int, text } = require('./fields');
 
 const KNOCKOUT_BOOTS = 10;
+const BOOTS_TO_PLAY = 100;
 
 class Lobby {
   constructor({ settings, store, hub, clock, rng, progress }) {
@@ -60,10 +61,11 @@ class Lobby {
     };
   }
 
+  // The highest boot that leaves the player a hundred boots to play with.
   publicBoot(chips) {
     const boots = [...this.settings.publicBoots].sort((a, b) => a - b);
     let chosen = null;
-    for (const b of boots) if (chips >= b * 20) chosen = b;
+    for (const b of boots) if (chips >= b * BOOTS_TO_PLAY) chosen = b;
     if (chosen === null && chips >= boots[0]) chosen = boots[0];
     return chosen;
   }
