@@ -88,9 +88,9 @@ EURules::EURules() {
         label->setPosition(at);
         addChild(label);
     };
-    text("my age is not below 16yr.", 32, {580, 35}, {w / 2 + 35, h / 2 - 140});
-    text("i understand and accept all the t&c", 32, {580, 35}, {w / 2 + 35, h / 2 - 225});
-    text("*before accept t&c read our", 22, {420, 25}, {w / 2 - 60, h / 2 - 80});
+    text("my age is not below 16yr.", 32, {580, 0}, {w / 2 + 35, h / 2 - 140});
+    text("i understand and accept all the t&c", 32, {580, 0}, {w / 2 + 35, h / 2 - 225});
+    text("*before accept t&c read our", 22, {420, 0}, {w / 2 - 60, h / 2 - 80});
     text("Loading GDPR consent", 50, engine::Size::ZERO, {w / 2, h / 2 + 150});
 
     webView = engine::WebView::create();

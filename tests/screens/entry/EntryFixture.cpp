@@ -1,0 +1,116 @@
+#include "tests/screens/entry/EntryFixture.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/BuildSettings.h"
+#include "app/Extras.h"
+#include "engine/base/Scene.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/services/DeviceLanguage.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/UserDefault.h"
+#include "net/SEngineIO.h"
+
+CountryService::CountryService() {
+    _listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(_listener, 8) != 0 ||
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ADD_FAILURE() << "the country stand-in cannot listen";
+        return;
+    }
+    _port = ntohs(address.sin_port);
+    _thread = std::thread([this] {
+        for (;;) {
+            const int peer = accept(_listener, nullptr, nullptr);
+            if (peer < 0) return;
+            char buffer[4096];
+            (void)recv(peer, buffer, sizeof buffer, 0);
+            ++requests;
+            const std::string reply = "HTTP/1.1 " + std::to_string(status.load()) +
+                                      " X\r\nContent-Length: " + std::to_string(body.size()) +
+                                      "\r\nConnection: close\r\n\r\n" + body;
+            (void)send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
+            close(peer);
+        }
+    });
+}
+
+CountryService::~CountryService() {
+    if (_listener >= 0) {
+        shutdown(_listener, SHUT_RDWR);
+        close(_listener);
+    }
+    if (_thread.joinable()) _thread.join();
+}
+
+void EntryScreenTest::SetUp() {
+    BuildSettings::reset();
+    // Nothing listens there: a guest's photo upload after a sign-up fails at once.
+    BuildSettings::set("gameServerPort", "1");
+    BuildSettings::set("ipCountryAddress", "http://127.0.0.1:" + std::to_string(country.port()));
+    engine::setDeviceLanguageOverride("en_GB");
+    const std::string storePath = harness::Harness::outputDir() + "/entry-" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                  ".sqlite";
+    std::filesystem::remove(storePath);
+    engine::UserDefault::getInstance().setStorePath(storePath);
+    std::filesystem::remove(engine::FileUtils::getInstance().getWritablePath() +
+                            "guest_profile.png");
+
+    GameController* controller = gc();
+    delete controller->extras;
+    host = new RecordingExtras();
+    host->text = "DEVICE1234";
+    controller->extras = Extras::createWith(host);
+    controller->currentScene = 0;
+    controller->previousScene = 0;
+    controller->showConnectionError = false;
+    controller->countryCode.clear();
+    FacebookPlugin::install(nullptr);
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("card.plist"));
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("spriteSheet.plist"));
+}
+
+void EntryScreenTest::TearDown() {
+    SEngineIO::destroyInstance();
+    FacebookPlugin::install(nullptr);
+    engine::setDeviceLanguageOverride("");
+    engine::UserDefault::getInstance().close();
+}
+
+std::string EntryScreenTest::stored(const char* key) const {
+    return engine::UserDefault::getInstance().getStringForKey(key, "<missing>");
+}
+
+bool EntryScreenTest::advanceUntil(const std::function<bool()>& done, double seconds) {
+    for (double t = 0; t < seconds; t += harness::Harness::kStep) {
+        if (done()) return true;
+        harness.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+bool EntryScreenTest::hostCalled(const std::string& call) const {
+    for (const auto& c : host->calls) {
+        if (c == call) return true;
+    }
+    return false;
+}
+
+void EntryScreenTest::answerSignup(const std::string& plainJson) {
+    ASSERT_NE(socket(), nullptr) << "nothing connected to the game server";
+    socket()->injectEvent("res", SEngineIO::getInstance()->encryptClientString(plainJson));
+}

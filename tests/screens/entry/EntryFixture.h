@@ -1,0 +1,85 @@
+#pragma once
+
+// The entry screens on the headless harness: the recording socket fake for the game server,
+// a recording host, a fresh settings store per test, a small HTTP stand-in for the
+// IP-to-country service, and the controller's shared state back at start-up values.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/FacebookPlugin.h"
+#include "app/GameController.h"
+#include "engine/base/Scene.h"
+#include "engine/services/SocketIO.h"
+#include "tests/harness/Harness.h"
+#include "tests/unit/app/RecordingExtras.h"
+
+// Answers every request on loopback with one status and body, until destroyed.
+class CountryService {
+  public:
+    CountryService();
+    ~CountryService();
+    int port() const { return _port; }
+    std::atomic<int> status{200};
+    std::string body = "success;IN;IND;India";
+    std::atomic<int> requests{0};
+
+  private:
+    int _listener = -1;
+    int _port = 0;
+    std::thread _thread;
+};
+
+// A Facebook plug-in that is logged in already (or not) and records logins.
+class TestFacebook : public FacebookImpl {
+  public:
+    explicit TestFacebook(bool loggedIn) : _loggedIn(loggedIn) {}
+    void init() override {}
+    void login(const std::vector<std::string>&) override { ++logins; }
+    bool isLoggedIn() override { return _loggedIn; }
+    std::string getAccessToken() override { return "token-1"; }
+    void api(const std::string&, const std::string&, const std::map<std::string, std::string>&,
+             const std::string&) override {}
+    void logout() override { _loggedIn = false; }
+    int logins = 0;
+
+  private:
+    bool _loggedIn;
+};
+
+class EntryScreenTest : public ::testing::Test {
+  protected:
+    // A smaller frame draws faster; the design stays 1280 x 720.
+    explicit EntryScreenTest(engine::Size frame = engine::Size(1280, 720))
+        : harness(harness::Harness::Options{frame}) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    GameController* gc() const { return GameController::getInstance(); }
+    std::string stored(const char* key) const;
+    // Steps frames (with a little real time for the HTTP worker) until `done` or `seconds`
+    // of game time have passed; true when `done` came true.
+    bool advanceUntil(const std::function<bool()>& done, double seconds = 5);
+    // The screen layer of the running scene, as type T (nullptr when it is another).
+    template <class T>
+    T* screen() const {
+        engine::Scene* scene = harness.scene();
+        if (!scene || scene->getChildren().empty()) return nullptr;
+        return dynamic_cast<T*>(scene->getChildren().front());
+    }
+    bool hostCalled(const std::string& call) const;
+    // Answers the sign-up of the newest socket as the server would.
+    void answerSignup(const std::string& plainJson);
+    engine::network::FakeSIOClient* socket() const { return sockets.last(); }
+    bool shown(const engine::Node* node) const { return harness::Harness::isShown(node); }
+
+    harness::Harness harness;
+    engine::network::FakeSocketIO sockets;
+    CountryService country;
+    RecordingExtras* host = nullptr;
+};

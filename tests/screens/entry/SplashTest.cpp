@@ -1,0 +1,101 @@
+#include "screens/entry/MenuSplash.h"
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/DeviceLanguage.h"
+#include "screens/entry/EURules.h"
+#include "screens/entry/MenuLoginMode.h"
+#include "screens/entry/MenuProfile.h"
+#include "tests/screens/entry/EntryFixture.h"
+
+namespace {
+
+using SplashTest = EntryScreenTest;
+
+// Runs the whole four seconds for every case, so it draws on a small frame.
+class SplashChoiceTest : public EntryScreenTest {
+  protected:
+    SplashChoiceTest() : EntryScreenTest(engine::Size(256, 144)) {}
+};
+
+TEST_F(SplashTest, FirstStartLoadsEverythingAndLeavesForLoginModeAfterFourSeconds) {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    harness.run(MenuSplash::scene());
+    harness.capture("entry/splash-start.png");
+    harness.advance(1.5);
+    harness.capture("entry/splash.png");
+    harness.advance(2.3);  // 3.8 s: everything is loaded, but the minimum time has not passed
+    ASSERT_NE(screen<MenuSplash>(), nullptr);
+    EXPECT_GE(screen<MenuSplash>()->count, 22);
+    EXPECT_EQ(gc()->currentScene, 0);
+
+    harness.advance(0.4);
+    EXPECT_EQ(gc()->currentScene, GameController::kLoginMode);
+    harness.step();
+    EXPECT_NE(screen<MenuLoginMode>(), nullptr);
+
+    EXPECT_EQ(stored("gameCounter"), "1");
+    EXPECT_EQ(stored("ProfileSelected"), "-1");
+    EXPECT_EQ(stored("lastUnlockLevel"), "1");
+    EXPECT_EQ(stored("isVideoLoaded"), "isVideoLoadedfalse");
+    EXPECT_EQ(stored("BackgroundSound"), "BackgroundSoundtrue");
+    EXPECT_EQ(stored("connectAs"), "");
+    EXPECT_TRUE(hostCalled("loadAds(3)"));
+    EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("card_bg.png"));
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey("tournamentPenal.png"),
+              nullptr);
+}
+
+TEST_F(SplashChoiceTest, StoredLoginModeAndConsentChooseTheNextScreen) {
+    const struct {
+        bool eu, accepted;
+        const char* connectAs;
+        int next;
+    } cases[] = {
+        {true, false, "", GameController::kConsent},
+        {true, true, "", GameController::kLoginMode},
+        {true, false, "Guest", GameController::kGuestProfile},
+        {true, false, "Fb", GameController::kLoginMode},
+        {false, false, "garbage", GameController::kLoginMode},  // never stuck on the splash
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.connectAs) + (c.eu ? " eu" : "") + (c.accepted ? " tc" : ""));
+        gc()->currentScene = 0;
+        host->answer = c.eu;
+        gc()->setBoolForKey("isAcceptTC", c.accepted);
+        gc()->setStringForKey("connectAs", c.connectAs);
+        gc()->setStringForKey("connectMode", "GuestBtn");
+        harness.run(MenuSplash::scene());
+        harness.advance(4.2);
+        EXPECT_EQ(gc()->currentScene, c.next);
+        harness.step();
+    }
+}
+
+TEST_F(SplashTest, DeviceLanguageIsStoredByName) {
+    const struct {
+        const char* locale;
+        const char* name;
+    } cases[] = {{"hu_HU.UTF-8", "ENGLISH"}, {"de_DE", "GERMAN"}, {"pt-BR", "PORTUGUESE"},
+                 {"zh_CN", "CHINESE"},       {"ar_EG", "ARABIC"}, {"C", "ENGLISH"}};
+    harness.run(MenuSplash::scene());
+    MenuSplash* splash = screen<MenuSplash>();
+    ASSERT_NE(splash, nullptr);
+    for (const auto& c : cases) {
+        engine::setDeviceLanguageOverride(c.locale);
+        splash->setCurrentLanguage(0);
+        EXPECT_EQ(stored("languageId"), c.name) << c.locale;
+    }
+}
+
+TEST_F(SplashTest, StoredValuesSurviveAndTheCounterCountsStarts) {
+    gc()->setIntegerForKey("gameCounter", 41);
+    gc()->setIntegerForKey("myLevel", 7);
+    gc()->setBoolForKey("isVideoLoaded", true);
+    harness.run(MenuSplash::scene());
+    EXPECT_EQ(stored("gameCounter"), "42");
+    EXPECT_EQ(stored("myLevel"), "7");
+    EXPECT_EQ(stored("isVideoLoaded"), "isVideoLoadedfalse");
+}
+
+}  // namespace
