@@ -67,6 +67,7 @@ bool applySettings(const RunnerOptions& options) {
     engine::network::SocketIO::setDefaultOptions(socketOptions);
     engine::log("game server %s:%s", BuildSettings::gameServerHost().c_str(),
                 BuildSettings::gameServerPort().c_str());
+    return true;
 }
 
 std::unique_ptr<engine::RenderBackend> makeBackend(bool headless) {
