@@ -200,4 +200,4 @@ class Accounts {
   }
 }
 
-module.exports = { Accounts, versionBelow };
+module.exports = { Accounts };

@@ -96,4 +96,4 @@ function strength(cards) {
   return Math.min(1, (category - 1) / 5 + (top - 2) / 12 / 5);
 }
 
-module.exports = { SUITS, cardText, parseCard, newDeck, evaluate, compareHands, strength };
+module.exports = { cardText, parseCard, newDeck, evaluate, compareHands, strength };

@@ -232,4 +232,4 @@ function json(res, status, value) {
   send(res, status, { 'Content-Type': 'application/json' }, JSON.stringify(value));
 }
 
-module.exports = { HttpSide, isLoopback, parseForm };
+module.exports = { HttpSide, isLoopback };

@@ -92,4 +92,4 @@ class Hub {
   }
 }
 
-module.exports = { Hub, Session };
+module.exports = { Hub };

@@ -95,4 +95,4 @@ function loadSettings(configFile) {
   return validate(settings);
 }
 
-module.exports = { loadSettings, DEFAULTS };
+module.exports = { loadSettings };
