@@ -2,6 +2,9 @@
 // texture cache and plain sprites, frames through the sprite-frame cache, fonts through labels.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "ResourceFiles.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Sprite.h"
@@ -69,6 +72,56 @@ TEST_F(EngineLoadTest, SheetFramesLoadByName) {
             ASSERT_NE(s, nullptr) << a->name;
             EXPECT_EQ(s->getContentSize().height, a->height) << a->name;
         }
+    cache->removeSpriteFrames();
+}
+
+// Share of pixels that differ clearly between two frames of the same size.
+double difference(const engine::SpriteFrame* a, const engine::SpriteFrame* b) {
+    const engine::Rect ra = a->getRect(), rb = b->getRect();
+    const auto &pa = a->getTexture()->pixels(), &pb = b->getTexture()->pixels();
+    const int wa = a->getTexture()->getPixelsWide(), wb = b->getTexture()->getPixelsWide();
+    const int w = static_cast<int>(ra.size.width), h = static_cast<int>(ra.size.height);
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t ia = ((static_cast<size_t>(ra.origin.y) + y) * wa + ra.origin.x + x) * 4;
+            const size_t ib = ((static_cast<size_t>(rb.origin.y) + y) * wb + rb.origin.x + x) * 4;
+            for (int c = 0; c < 4; ++c)
+                if (std::abs(pa[ia + c] - pb[ib + c]) > 24) {
+                    ++differing;
+                    break;
+                }
+        }
+    return static_cast<double>(differing) / (w * h);
+}
+
+// Avatars must tell players apart, and animation frames must move: every pair in a family
+// differs in a good share of its pixels.
+TEST_F(EngineLoadTest, AvatarsDifferAndAnimationFramesMove) {
+    struct Family {
+        const char* pattern;
+        int first, last;
+        double minimum;
+    };
+    const Family families[] = {{"profile_selected%d.png", 1, 6, 0.2},
+                               {"winAnimate%d.png", 1, 4, 0.05},
+                               {"tipAnim%d.png", 1, 8, 0.02},
+                               {"day%db.png", 1, 6, 0.05}};
+    auto* cache = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("spriteSheet.plist"));
+    for (const Family& f : families) {
+        std::vector<engine::SpriteFrame*> frames;
+        for (int i = f.first; i <= f.last; ++i) {
+            char name[64];
+            std::snprintf(name, sizeof name, f.pattern, i);
+            frames.push_back(cache->getSpriteFrameByName(name));
+            ASSERT_NE(frames.back(), nullptr) << name;
+        }
+        for (size_t i = 0; i < frames.size(); ++i)
+            for (size_t j = i + 1; j < frames.size(); ++j)
+                EXPECT_GT(difference(frames[i], frames[j]), f.minimum)
+                    << f.pattern << " " << f.first + i << " and " << f.first + j;
+    }
     cache->removeSpriteFrames();
 }
 

@@ -70,16 +70,25 @@ void winBurst(cairo_t* cr, const Asset& a, const Fonts&) {
 void tipSparkle(cairo_t* cr, const Asset& a, const Fonts& fonts) {
     const double s = a.width, c = s / 2;
     const int f = a.index - 1;
-    const double squeeze = std::max(0.08, std::fabs(std::cos(f * M_PI / 4)));
+    const double turn = std::cos(f * M_PI / 4);
+    const double squeeze = std::max(0.08, std::fabs(turn));
+    const bool back = turn < 0;  // the far half of the turn shows the coin's other face
     cairo_save(cr);
     cairo_translate(cr, c, c + 6);
     cairo_scale(cr, squeeze, 1);
     cairo_arc(cr, 0, 0, s * 0.28, 0, 2 * M_PI);
-    fillRadial(cr, -s * 0.08, -s * 0.08, s * 0.4, kGoldLight, kGoldDark, true);
+    if (back)
+        fillRadial(cr, -s * 0.08, -s * 0.08, s * 0.4, kGold, hex(0x7a5208), true);
+    else
+        fillRadial(cr, -s * 0.08, -s * 0.08, s * 0.4, kGoldLight, kGoldDark, true);
     setColor(cr, hex(0x6a4a08));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    if (squeeze > 0.5) {
+    if (squeeze > 0.5 && back) {
+        starPath(cr, 0, 0, s * 0.14, s * 0.06, 5);
+        setColor(cr, hex(0x7a4f08));
+        cairo_fill(cr);
+    } else if (squeeze > 0.5) {
         TextStyle sign{fonts.bold, s * 0.3, hex(0x7a4f08)};
         drawText(cr, "\u20b9", 0, 0, s * 0.3, sign);
     }
