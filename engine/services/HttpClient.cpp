@@ -161,10 +161,12 @@ void HttpClient::Worker::run() {
         }
         auto response = std::make_shared<HttpResponse>(perform(job));
         if (stopped) return;
-        if (!response->succeeded)
-            log("http: %s failed: %s",
-                job.request.tag.empty() ? "request" : job.request.tag.c_str(),
+        if (!response->succeeded) {
+            // Tags are often the address; a query string may hold a token, so it stays out.
+            std::string what = job.request.tag.substr(0, job.request.tag.find('?'));
+            log("http: %s failed: %s", what.empty() ? "request" : what.c_str(),
                 response->errorText.c_str());
+        }
         auto callback = std::make_shared<std::function<void(HttpClient*, HttpResponse&)>>(
             std::move(job.request.callback));
         MainThreadQueue::instance().post(

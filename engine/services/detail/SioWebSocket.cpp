@@ -541,7 +541,9 @@ void RealSIOClient::stop() {
 void RealSIOClient::onEnded(SioMachineOutput::End kind, const std::string& reason,
                             bool wasConnected) {
     if (kind == SioMachineOutput::End::Error) {
-        log("socket.io: %s: %s", getUri().c_str(), reason.c_str());
+        std::string where =
+            getUri().substr(0, getUri().find('?'));  // no query: it may hold a token
+        log("socket.io: %s: %s", where.c_str(), reason.c_str());
         deliverError(reason);
         return;
     }
