@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "Synth.h"
@@ -53,14 +54,16 @@ bool writeWav(const std::vector<float>& samples, const std::string& path) {
 }  // namespace
 
 bool encodeMp3(const std::vector<float>& samples, const std::string& path, std::string& error) {
-    char wavName[] = "/tmp/artgen-XXXXXX";
-    int fd = mkstemp(wavName);
+    std::string pattern = (std::filesystem::temp_directory_path() / "artgen-XXXXXX").string();
+    std::vector<char> wavName(pattern.begin(), pattern.end());
+    wavName.push_back('\0');
+    int fd = mkstemp(wavName.data());
     if (fd < 0) {
         error = "cannot make a temporary file";
         return false;
     }
     close(fd);
-    const std::string wav = wavName, partial = path + ".part";
+    const std::string wav = wavName.data(), partial = path + ".part";
     if (!writeWav(samples, wav)) {
         std::remove(wav.c_str());
         error = "cannot write " + wav;

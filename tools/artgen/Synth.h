@@ -14,7 +14,7 @@ constexpr int kSampleRate = 44100;
 // music); empty for an unknown kind. The same entry always gives the same samples.
 std::vector<float> synthesize(const Asset& sound);
 
-// A two-minute-free music loop: `kind` "table" or "lobby", `milliseconds` long. The end runs
+// A music loop: `kind` "table" or "lobby", `milliseconds` long. The end runs
 // into the start without a step, so it can repeat.
 std::vector<float> musicLoop(const std::string& kind, int milliseconds);
 
