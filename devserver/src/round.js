@@ -108,6 +108,10 @@ class Round {
       isSideShowAccepted: false, ...fields, nturn: next.index + 1, nextUserFlags: this.flagsFor(next),
     };
     this.table.broadcast('PT', event);
+    if (this.table.mode === 'T' && next.player.chips < this.amountFor(next)) {
+      this.forceShow(next);
+      return;
+    }
     this.turnTimer = this.timer(this.table.turnTimer * 1000, () => this.fold(next));
     if (next.player.isRobot) this.robotTimer = this.timer(robots.thinkingTime(this.rng), () => this.robotTurn(next));
   }
@@ -258,6 +262,17 @@ class Round {
     }
   }
 
+  // Tournament: a player who cannot pay the next move borrows the rest from the dealer and
+  // everyone still in shows; a winning borrower pays the dealer back twice the loan.
+  forceShow(state) {
+    const amount = this.amountFor(state);
+    state.loan = amount - state.player.chips;
+    this.table.addChips(state.player, state.loan, true);
+    this.pay(state, amount);
+    this.announceLast({ cturn: state.index + 1, chips: amount, blind: !state.seen });
+    this.showdown(this.active());
+  }
+
   showdown(contenders) {
     let best = contenders[0];
     for (const s of contenders.slice(1)) if (cards.compareHands(s.cards, best.cards) > 0) best = s;
@@ -272,6 +287,7 @@ class Round {
     if (winner) {
       this.table.addChips(winner.player, pot);
       this.pot = 0;
+      if (winner.loan) this.table.addChips(winner.player, -Math.min(2 * winner.loan, winner.player.chips), true);
       const hand = cards.evaluate(winner.cards).type;
       const entry = (s) => ({ sno: s.index + 1, id: s.player.id, un: s.player.name });
       const info = { ...entry(winner), rtype: winner.player.rtype };

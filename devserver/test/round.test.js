@@ -7,7 +7,8 @@ const { Rng } = require('../src/rng');
 const { parseCard } = require('../src/cards');
 
 class FakeTable {
-  constructor(chips, { boot = 100, potLimit = 100 * 1024, maxBet = 100 * 128 } = {}) {
+  constructor(chips, { boot = 100, potLimit = 100 * 1024, maxBet = 100 * 128, mode = 'N' } = {}) {
+    this.mode = mode;
     this.boot = boot;
     this.potLimit = potLimit;
     this.maxBet = maxBet;
@@ -31,8 +32,9 @@ class FakeTable {
   sendTo(player, en, data) {
     this.private.push({ to: player.id, en, data });
   }
-  addChips(player, delta) {
+  addChips(player, delta, outside = false) {
     player.chips += delta;
+    if (outside) this.round.outside += delta;
   }
   timer(ms, fn) {
     const h = { ms, fn, cancelled: false };
@@ -227,4 +229,17 @@ test('a side show whose asked player leaves ends declined, its payment announced
   const announced = t.events.filter((e) => e.en === 'PT').reduce((sum, e) => sum + e.data.chips, 0);
   assert.strictEqual(announced + 300, t.round.pot, 'every chip in the pot was announced');
   assert.strictEqual(t.round.answerSideShow(t.state(1), true), 'no side show asked of you');
+});
+
+test('in a tournament a player short of chips borrows from the dealer, all show, and a winner pays back twice', () => {
+  for (const [hands, borrowerWins] of [[[WEAK, STRONG], true], [[STRONG, WEAK], false]]) {
+    const t = new FakeTable([1000, 150], { mode: 'T' });
+    t.begin(hands);
+    t.play(0); // 100; seat 2 has 50 left for a move of 100
+    const win = t.last('WIN').data;
+    assert.deepStrictEqual(win.allUserInfo.map((u) => u.sno), [1, 2]);
+    assert.strictEqual(win.wChips, 400);
+    assert.deepStrictEqual(t.players.map((p) => p.chips), borrowerWins ? [800, 400 - 100] : [800 + 400, 0]);
+    assert.strictEqual(t.over.chipsAtEnd - t.over.outside, t.over.chipsAtStart, 'the loan and its repayment are booked apart');
+  }
 });
