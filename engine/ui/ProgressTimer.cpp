@@ -74,11 +74,12 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& transform) {
     } else {
         const auto r = progress::barRect(_percentage, {_midpoint.x, _midpoint.y},
                                          {_barChangeRate.x, _barChangeRate.y});
-        _vertices.push_back(place(r.min.x, r.min.y));
-        _vertices.push_back(place(r.max.x, r.min.y));
-        _vertices.push_back(place(r.max.x, r.max.y));
-        _vertices.push_back(place(r.min.x, r.max.y));
-        _indices = {0, 1, 2, 0, 2, 3};
+        if (r.max.x <= r.min.x || r.max.y <= r.min.y) return;
+        // drawQuad keeps texture coordinates right when the bar is turned (see Renderer).
+        const Vertex corners[4] = {place(r.min.x, r.min.y), place(r.max.x, r.min.y),
+                                   place(r.max.x, r.max.y), place(r.min.x, r.max.y)};
+        renderer.drawQuad(frame.texture(), corners);
+        return;
     }
     if (_indices.empty()) return;
     renderer.drawTriangles(frame.texture(), _vertices.data(), _vertices.size(), _indices.data(),

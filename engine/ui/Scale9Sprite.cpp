@@ -66,9 +66,8 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
     const nineslice::Axis ys = nineslice::splitAxis(picture.height, _capInsets.origin.y,
                                                     _capInsets.size.height, drawn.height);
 
-    // Bands are counted from the top in the picture and drawn from the top down.
-    _vertices.clear();
-    _indices.clear();
+    // Bands are counted from the top in the picture and drawn from the top down; each part
+    // goes through drawQuad, which keeps texture coordinates right under any transform.
     for (int row = 0; row < 3; ++row) {
         const float top = drawn.height - ys.target[row], bottom = drawn.height - ys.target[row + 1];
         if (top - bottom <= 0) continue;
@@ -77,22 +76,14 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
             if (right - left <= 0) continue;
             const float u0 = xs.source[column], u1 = xs.source[column + 1];
             const float v0 = ys.source[row], v1 = ys.source[row + 1];
-            const auto first = static_cast<uint16_t>(_vertices.size());
-            _vertices.push_back(
-                {transform.apply(Vec2(left, bottom)), frame.uvAtPicturePixel(u0, v1), color});
-            _vertices.push_back(
-                {transform.apply(Vec2(right, bottom)), frame.uvAtPicturePixel(u1, v1), color});
-            _vertices.push_back(
-                {transform.apply(Vec2(right, top)), frame.uvAtPicturePixel(u1, v0), color});
-            _vertices.push_back(
-                {transform.apply(Vec2(left, top)), frame.uvAtPicturePixel(u0, v0), color});
-            for (int corner : {0, 1, 2, 0, 2, 3})
-                _indices.push_back(static_cast<uint16_t>(first + corner));
+            const Vertex corners[4] = {
+                {transform.apply(Vec2(left, bottom)), frame.uvAtPicturePixel(u0, v1), color},
+                {transform.apply(Vec2(right, bottom)), frame.uvAtPicturePixel(u1, v1), color},
+                {transform.apply(Vec2(right, top)), frame.uvAtPicturePixel(u1, v0), color},
+                {transform.apply(Vec2(left, top)), frame.uvAtPicturePixel(u0, v0), color}};
+            renderer.drawQuad(frame.texture(), corners);
         }
     }
-    if (_indices.empty()) return;
-    renderer.drawTriangles(frame.texture(), _vertices.data(), _vertices.size(), _indices.data(),
-                           _indices.size());
 }
 
 }  // namespace engine
