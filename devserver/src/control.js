@@ -1,5 +1,7 @@
 'use strict';
 // Test mode: scripted events for one client, so the client's tests can reach every path.
+const { parseCard } = require('./cards');
+
 const FAULTS = new Set(['garbage', 'cipher', 'json']);
 
 class Control {
@@ -54,6 +56,8 @@ class Control {
       }
       case 'setChips':
         return this.setChips(body);
+      case 'nextDeal':
+        return this.nextDeal(body);
       case 'graphUser': {
         const { token, id, name, friends = [] } = body;
         if (![token, id, name].every((v) => typeof v === 'string' && v !== '') || !Array.isArray(friends)) {
@@ -70,6 +74,29 @@ class Control {
       default:
         return fail(`unknown action ${body.action}`);
     }
+  }
+
+  // {"uid", "hands": {"<seat number>": ["K-14-", "L-14-", "C-14-"], ...}} for the next deal at
+  // that user's table.
+  nextDeal(body) {
+    const session = typeof body.uid === 'string' ? this.hub.online(body.uid) : null;
+    if (!session || !session.table) return fail('nextDeal needs "uid" of someone at a table');
+    if (!body.hands || typeof body.hands !== 'object' || Array.isArray(body.hands)) return fail('"hands" must be an object');
+    const hands = {};
+    const seen = new Set();
+    for (const [seat, texts] of Object.entries(body.hands)) {
+      const n = Number(seat);
+      if (!Number.isInteger(n) || n < 1 || n > session.table.seats.length) return fail(`no seat ${seat}`);
+      const hand = Array.isArray(texts) && texts.length === 3 ? texts.map((t) => parseCard(String(t))) : [];
+      if (hand.length !== 3 || hand.some((c) => !c)) return fail(`seat ${seat}: three cards like "K-14-"`);
+      for (const t of texts) {
+        if (seen.has(t)) return fail(`${t} is dealt twice`);
+        seen.add(t);
+      }
+      hands[n] = hand;
+    }
+    session.table.scriptedHands = hands;
+    return { ok: true };
   }
 
   setChips(body) {

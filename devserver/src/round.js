@@ -66,6 +66,7 @@ class Round {
   deal() {
     const deck = this.rng.shuffle(cards.newDeck());
     for (let c = 0; c < 3; c++) for (const s of this.states) s.cards.push(deck.pop());
+    this.useScriptedHands(deck);
     this.table.broadcast('TC', { cardSentSeatNumber: this.seatNumbers });
     this.phase = 'betting';
     this.timer(2000 + 180 * 3 * this.states.length, () => {
@@ -78,6 +79,20 @@ class Round {
   }
 
   // What a plain move costs; never more than the chaal limit.
+  // Test mode: hands the control endpoint chose for seats of this round; the others are redealt
+  // from what is left, so no card is dealt twice.
+  useScriptedHands(deck) {
+    const scripted = this.table.scriptedHands;
+    if (!scripted) return;
+    this.table.scriptedHands = null;
+    const taken = new Set(Object.values(scripted).flat().map(cards.cardText));
+    const rest = [...deck, ...this.states.flatMap((s) => s.cards)].filter((c) => !taken.has(cards.cardText(c)));
+    for (const s of this.states) {
+      const hand = scripted[s.index + 1];
+      s.cards = hand ? hand.map((c) => ({ ...c })) : [rest.pop(), rest.pop(), rest.pop()];
+    }
+  }
+
   amountFor(state) {
     return Math.min(state.seen ? this.stake * 2 : this.stake, this.table.maxBet);
   }

@@ -31,6 +31,7 @@ class Table {
     this.tournamentStarted = false;
     this.ledger = [];
     this.anomalies = [];
+    this.scriptedHands = null;
     this.closed = false;
   }
 

@@ -57,3 +57,23 @@ test('scripted events for one client', async (t) => {
   const notJson = await fetch(`${server.url}/control`, { method: 'POST', body: 'nope' });
   assert.strictEqual(notJson.status, 400);
 });
+
+test('the next deal can be chosen for the seats of a table', async (t) => {
+  const server = await start({ speed: 10 });
+  t.after(() => server.close());
+  const a = await guest(server, 'Vic');
+  const b = await guest(server, 'Wes');
+  t.after(() => [a, b].forEach((c) => c.close()));
+  const room = (await a.request('PRR', { bv: 100, maxUser: 5 })).data;
+  await b.request('JRB', { roomId: room._id, isSubscribe: true });
+  const hands = { 1: ['K-2-', 'L-3-', 'C-5-'], 2: ['K-14-', 'L-14-', 'C-14-'] };
+  assert.deepStrictEqual((await control(server, { action: 'nextDeal', uid: a.uid, hands })).body, { ok: true });
+  for (const bad of [{ 9: hands[1] }, { 1: ['K-2-', 'K-2-', 'C-5-'] }, { 1: ['K-2-'] }, { 1: ['X-2-', 'L-3-', 'C-5-'] }]) {
+    assert.strictEqual((await control(server, { action: 'nextDeal', uid: a.uid, hands: bad })).status, 400, JSON.stringify(bad));
+  }
+  await a.next('PT', (m) => m.data.nturn === 1);
+  a.send('SM', { doubleBet: 'false', pack: 'false', show: 'true', side_show: 'false', roomId: room._id, sno: 0, uid: a.uid });
+  const win = (await a.next('WIN')).data;
+  assert.deepStrictEqual(win.allUserInfo.map((u) => [u.sno, u.card]), [[1, hands[1]], [2, hands[2]]]);
+  assert.deepStrictEqual([win.wInfo[0].sno, win.wInfo[0].type], [2, 'T']);
+});
