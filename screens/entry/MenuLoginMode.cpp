@@ -149,13 +149,7 @@ void MenuLoginMode::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Ev
 }
 
 void MenuLoginMode::createAllListener() {
-    SEngineIO* io = SEngineIO::getInstance();
-    io->disconnectUserListener = _life.guard([this](int code) { onDisconnectUser(code); });
-    io->internetOffListener = _life.guard([this](int code) { onInternetOff(code); });
-    io->receivedErrorListener = _life.guard([this](int code) { onReceivedError(code); });
-    io->photoUploadedListener =
-        _life.guard([this](int code, std::string id) { onPhotoUploaded(code, id); });
-
+    takeNetworkSlots();
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
         onKeyReleased(key, event);
@@ -165,6 +159,15 @@ void MenuLoginMode::createAllListener() {
     auto* touches = engine::EventListenerTouchOneByOne::create();
     touches->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+}
+
+void MenuLoginMode::takeNetworkSlots() {
+    SEngineIO* io = SEngineIO::getInstance();
+    io->disconnectUserListener = _life.guard([this](int code) { onDisconnectUser(code); });
+    io->internetOffListener = _life.guard([this](int code) { onInternetOff(code); });
+    io->receivedErrorListener = _life.guard([this](int code) { onReceivedError(code); });
+    io->photoUploadedListener =
+        _life.guard([this](int code, std::string id) { onPhotoUploaded(code, id); });
 }
 
 void MenuLoginMode::removeAllListener() {

@@ -84,6 +84,8 @@ class MenuLoginMode : public engine::Layer {
     MenuLoginMode();
 
   private:
+    // The connection callbacks of this screen (createAllListener without the input).
+    void takeNetworkSlots();
     // Leaves the listener slots and builds this screen afresh.
     void reload();
     void connectWithFacebook();

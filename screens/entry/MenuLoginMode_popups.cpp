@@ -73,6 +73,9 @@ void MenuLoginMode::openUpdateLayer(std::string message, int isBan, bool isCount
     engine::log("login mode: update popup (ban %d, country denied %d)", isBan,
                 isCountryDeny ? 1 : 0);
     hideLoadingLayer();
+    // The Facebook path gave the slots to the controller; the popup's buttons end in a
+    // disconnection that must rebuild this screen, so the screen listens again.
+    takeNetworkSlots();
     isUpdatePopupShown = true;
     updatePopup->open(dimLayer);
     updatePopup->message()->setString(message);

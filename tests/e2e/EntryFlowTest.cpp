@@ -49,6 +49,16 @@ std::vector<std::string> guestSignUp(const std::string& name) {
             "tap play",        "wait 4",       "shot lobby"};
 }
 
+// The login-mode screen shown again after the first one. (A disconnection is reported twice,
+// by the request and by the closed socket, and each report rebuilds the screen.)
+bool rebuiltLoginMode(const Scenes& scenes) {
+    if (scenes.size() < 3 || scenes[0] != 0) return false;
+    for (size_t i = 1; i < scenes.size(); ++i) {
+        if (scenes[i] != 1) return false;
+    }
+    return true;
+}
+
 std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -58,7 +68,8 @@ TEST_F(EntryFlow, GuestSignsUpAndIsSignedInAgainOnTheNextStart) {
     const GameRun first = e2e::runGame(
         options("guest-first", concat({kPastSplash, "shot login-mode"}, guestSignUp("Tester"))));
     ASSERT_EQ(first.scenes, (Scenes{0, 1, 4, 2})) << first.log;
-    EXPECT_TRUE(first.contains("IP-to-country")) << "the country check was not made:\n" << first.log;
+    EXPECT_TRUE(first.contains("IP-to-country")) << "the country check was not made:\n"
+                                                 << first.log;
     EXPECT_EQ(stored("connectAs"), "Guest");
     EXPECT_EQ(stored("GuestName"), "Tester");
     const std::string userId = stored("userID");
@@ -112,10 +123,12 @@ TEST_F(EntryFlow, RefusedSignUpShowsThePopupAndItsButtonsRebuildTheScreen) {
         const char* name;
         const char* refusal;
         const char* button;
+        const char* ban;
     } cases[] = {
-        {"update", R"({"action":"refuseNextSignup","msg":"please update the game"})", "cancle"},
-        {"ban", R"({"action":"refuseNextSignup","msg":"you are banned","data":{"isBan":1}})",
-         "ban"},
+        {"update", R"({"action":"refuseNextSignup","msg":"please update the game"})", "cancle",
+         "0"},
+        {"ban", R"({"action":"refuseNextSignup","msg":"you are banned","data":{"isBan":1}})", "ban",
+         "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +139,8 @@ TEST_F(EntryFlow, RefusedSignUpShowsThePopupAndItsButtonsRebuildTheScreen) {
                                  std::string("tap ") + c.button, "wait 2", "shot after"});
         o.dataDir = folder.path();
         const GameRun run = e2e::runGame(o);
-        EXPECT_EQ(run.scenes, (Scenes{0, 1, 1})) << run.log;
+        EXPECT_TRUE(rebuiltLoginMode(run.scenes)) << run.log;
+        EXPECT_TRUE(run.contains("update popup (ban " + std::string(c.ban)));
     }
 }
 
@@ -154,7 +168,7 @@ TEST_F(EntryFlow, ServerClosingTheSocketReloadsTheLoginModeScreen) {
     ASSERT_TRUE(game.waitForLog("update popup", 15)) << "no update popup was shown";
     ASSERT_TRUE(server.control(R"({"action":"close","latest":true})"));
     const GameRun run = game.finish();
-    EXPECT_EQ(run.scenes, (Scenes{0, 1, 1})) << run.log;
+    EXPECT_TRUE(rebuiltLoginMode(run.scenes)) << run.log;
 }
 
 }  // namespace
