@@ -1,6 +1,7 @@
 #include "engine/services/FileUtils.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -32,7 +33,10 @@ std::string defaultWritablePath() {
     if (xdg && isAbsolute(xdg)) return withSlash(xdg) + "zarnovi/";
     const char* home = std::getenv("HOME");
     if (home && *home) return withSlash(home) + ".local/share/zarnovi/";
-    return "/tmp/zarnovi/";
+    // No $HOME (a service, a bare container): the account's home, never a shared folder.
+    if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir)
+        return withSlash(account->pw_dir) + ".local/share/zarnovi/";
+    return "zarnovi-data/";
 }
 
 std::string defaultResourcePath() {

@@ -43,7 +43,8 @@ class FileUtils {
     bool removeFile(const std::string& path) const;
 
     // The per-user data folder, ending with "/": the --data-dir of the runner when set,
-    // else $XDG_DATA_HOME/zarnovi/, else ~/.local/share/zarnovi/. Created on demand.
+    // else $XDG_DATA_HOME/zarnovi/ (when absolute), else ~/.local/share/zarnovi/ ($HOME, or
+    // the account's home without it). Created on demand.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 

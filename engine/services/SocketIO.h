@@ -42,7 +42,8 @@ struct SIOConnectOptions {
     std::string path = "/socket.io/";
     // Extra query parameters ("token=abc&x=1"), appended to the handshake address.
     std::string query;
-    // Time allowed for TCP, TLS, WebSocket and the socket.io handshake together.
+    // Time allowed for TCP, TLS, WebSocket and the socket.io handshake together (0 or less:
+    // the default).
     int connectTimeoutMs = 10000;
     // PEM trust anchors for wss; empty, or a file that does not exist, means the system's
     // trust store. The server certificate is always verified and SNI is always sent.

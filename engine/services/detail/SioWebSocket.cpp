@@ -248,7 +248,8 @@ class RealSIOClient : public SIOClient {
 
 void Session::start() {
     auto self = shared_from_this();
-    _connectTimer.expires_after(std::chrono::milliseconds(_options.connectTimeoutMs));
+    int timeoutMs = _options.connectTimeoutMs > 0 ? _options.connectTimeoutMs : 10000;
+    _connectTimer.expires_after(std::chrono::milliseconds(timeoutMs));
     _connectTimer.async_wait([self](const error_code& ec) {
         if (!ec && !self->_machine.isConnected()) self->_machine.transportFailed("connect timeout");
     });
