@@ -27,7 +27,7 @@ class Progress {
     };
     if (hand.length === 3 && isBetterHand(hand, user.hcard)) fields.hcard = JSON.stringify(hand.map(cards.cardText));
     // Progress per round shrinks with the level; a level-up pays a bonus of 500 chips per level.
-    let clp = user.clp + (won ? 30 : 12) / user.level;
+    let clp = Math.round((user.clp + (won ? 30 : 12) / user.level) * 100) / 100;
     let level = user.level;
     let bonus = 0;
     if (clp >= 100) {
@@ -43,7 +43,7 @@ class Progress {
     }
     // Only the table reads the level event; a lobby would count it as a level-up.
     if (table && player.session) {
-      player.session.send('LP', { clp: bonus > 0 ? 100 : Math.round(clp * 100) / 100, cli: level, bonus });
+      player.session.send('LP', { clp: bonus > 0 ? 100 : clp, cli: level, bonus });
     }
   }
 }

@@ -53,8 +53,16 @@ test('accounts, chips, levels, friends, notifications and photos survive a resta
   const picture = encodePng(3, 3, () => [1, 2, 3, 255]);
   const up = await fetch(`${server.url}/uploads/`, { method: 'POST', body: `id=${desk.uid}&av=${picture.toString('base64')}` });
   assert.strictEqual(up.status, 200);
-  asha.close();
-  desk.close();
+  // A round between two guests moves their levels on.
+  const g1 = new Client(server.url);
+  await g1.signUp({ name: 'Gee', device: 'dev-g1' });
+  const g2 = new Client(server.url);
+  await g2.signUp({ name: 'Hoo', device: 'dev-g2' });
+  const room = (await g1.request('PRR', { bv: 100, maxUser: 5 })).data;
+  await g2.request('JRB', { roomId: room._id, isSubscribe: true });
+  const level = (await g1.next('LP')).data;
+  assert.ok(level.clp > 0);
+  for (const c of [asha, desk, g1, g2]) c.close();
   await stop(server.child);
 
   server = await launch(args);
@@ -70,5 +78,9 @@ test('accounts, chips, levels, friends, notifications and photos survive a resta
   t.after(() => friend.close());
   await friend.signUp({ name: 'Asha', device: 'dev-a', fb: '100000000000002', token: 'friend2-token' });
   assert.deepStrictEqual((await friend.request('GN')).data.map((n) => n.property.msg), ['{"room_id":"r1"}']);
+  const player = new Client(server.url);
+  t.after(() => player.close());
+  const back = (await player.signUp({ name: 'Gee', device: 'dev-g1' })).data;
+  assert.deepStrictEqual([back.cli, back.clp], [level.cli, level.clp]);
   await stop(server.child);
 });
