@@ -50,7 +50,15 @@ TTF_Font* get(const std::string& name, bool systemFont, int pixelSize, bool bold
     }
     pixelSize = std::max(1, std::min(pixelSize, 1000));
     using Key = std::tuple<std::string, bool, int, bool, int>;
-    static std::map<Key, TTF_Font*> cache;
+    // Closes every font at exit, so leak checkers see nothing left behind.
+    struct Cache : std::map<Key, TTF_Font*> {
+        ~Cache() {
+            for (auto& entry : *this)
+                if (entry.second) TTF_CloseFont(entry.second);
+            TTF_Quit();
+        }
+    };
+    static Cache cache;
     Key key(name, systemFont, pixelSize, bold, outline);
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
