@@ -3,13 +3,18 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
+
 #include "AppTestSupport.h"
 #include "RecordingExtras.h"
 #include "app/AppEntry.h"
 #include "app/Extras.h"
+#include "app/FacebookPlugin.h"
+#include "app/PushPlugin.h"
 #include "app/detail/SignupRefusal.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/services/Log.h"
 
 namespace {
@@ -100,6 +105,29 @@ TEST_F(SceneFlowTest, TheFramesAspectRatioChoosesTheDesignPolicy) {
     EXPECT_EQ(surface.red + surface.green + surface.blue + surface.alpha, 32);
     EXPECT_EQ(surface.depth, 24);
     EXPECT_EQ(surface.stencil, 8);
+}
+
+TEST_F(SceneFlowTest, StartUpListensToThePlugInsFitsTheFrameAndShowsTheSplash) {
+    auto* director = engine::Director::getInstance();
+    director->setRenderBackend(engine::createHeadlessBackend(2400, 1080));
+    EXPECT_TRUE(AppEntry::start());
+    EXPECT_EQ(FacebookPlugin::getListener(), controller);
+    EXPECT_EQ(PushPlugin::getListener(), controller);
+    EXPECT_EQ(director->getResolutionPolicy(), engine::ResolutionPolicy::FIXED_HEIGHT);
+    EXPECT_FLOAT_EQ(director->getVisibleSize().height, 720);
+    EXPECT_FLOAT_EQ(director->getVisibleSize().width, 1600);
+    EXPECT_FLOAT_EQ(director->getContentScaleFactor(), 1);
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
+    EXPECT_EQ(controller->currentScene, GameController::kSplash);
+    EXPECT_NE(running(), nullptr);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "createScene 0"), logged.end());
+
+    AppEntry::enterBackground();
+    EXPECT_TRUE(director->isPaused());
+    AppEntry::enterForeground();
+    EXPECT_FALSE(director->isPaused());
+    FacebookPlugin::setListener(nullptr);
+    PushPlugin::setListener(nullptr);
 }
 
 TEST_F(SceneFlowTest, ASignUpWithDataStoresTheServersConfigurationAndOpensTheLobby) {
