@@ -52,9 +52,14 @@ function acceptsSideShow(rng, hand) {
   return s >= 0.35 || rng.chance(0.3);
 }
 
+// What a robot may say after winning a round, like a person would.
+function winnerLine(rng) {
+  return rng.chance(0.2) ? rng.pick(['i won!!!', 'well played', 'nice play', 'hi all!']) : null;
+}
+
 // Thinking time in game milliseconds.
 function thinkingTime(rng) {
   return rng.int(1200, 3500);
 }
 
-module.exports = { createRobot, decide, acceptsSideShow, thinkingTime };
+module.exports = { createRobot, decide, acceptsSideShow, thinkingTime, winnerLine };

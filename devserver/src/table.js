@@ -214,6 +214,11 @@ class Table {
     this.crown = result.winner ? result.winner.index + 1 : 0;
     this.ledger.push({ round: this.roundsPlayed, ...result, winner: result.winner ? result.winner.index + 1 : 0 });
     for (const s of round.states) this.ctx.recordRound(this, s, result.winner === s, s.paid, result.pot);
+    const line = result.winner && result.winner.player.isRobot ? robots.winnerLine(this.ctx.rng) : null;
+    if (line) {
+      const p = result.winner.player;
+      this.broadcast('SENDMSG', { msg: line, type: 'NORMAL', senderId: p.id, un: p.name, roomId: this.id });
+    }
     this.timer(NEXT_ROUND_DELAY, () => {
       this.gst = 0;
       if (this.mode === 'T') this.ctx.tournamentStep(this);

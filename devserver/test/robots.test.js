@@ -8,6 +8,7 @@ const { Rng } = require('../src/rng');
 // A person who plays at once: mostly chaal, sometimes sees, doubles, packs, asks for a show.
 function autoPlay(client, seed) {
   const rng = new Rng(seed);
+  client.heard = [];
   const move = (m) => ({ doubleBet: 'false', pack: 'false', show: 'false', side_show: 'false', roomId: '', sno: 0, uid: client.uid, ...m });
   client.socket.on('res', () => {
     for (const m of client.inbox.splice(0)) {
@@ -17,6 +18,8 @@ function autoPlay(client, seed) {
         if (f.show && rng.chance(0.5)) client.send('SM', move({ show: 'true' }));
         else if (rng.chance(0.1)) client.send('SM', move({ pack: 'true' }));
         else client.send('SM', move({ doubleBet: String(rng.chance(0.1)) }));
+      } else if (m.en === 'SENDMSG' && m.data.senderId !== client.uid) {
+        client.heard.push(m.data.msg);
       } else if (m.en === 'SIDE_SHOW_REQUEST' && m.data.ssturn === client.seat) {
         client.send('SIDE_SHOW_REQUEST_PROCESS', { isSideShowAccepted: String(rng.chance(0.5)), roomId: '', sno: client.seat, uid: client.uid });
       }
@@ -60,4 +63,5 @@ test('200 rounds with robots without an error, chips conserved in every round', 
   }
   assert.deepStrictEqual(all.flatMap((r) => r.anomalies), []);
   assert.deepStrictEqual(errors, []);
+  assert.ok(players.some((p) => p.heard.length > 0), 'robots say something after some wins');
 });
