@@ -28,12 +28,12 @@ class EditBoxDelegate {
 };
 
 // A text field on a nine-slice background. A tap focuses it; the window's text input then
-// types into it (UTF-8), backspace erases the last character and return ends editing (in
-// a single-line box; in an ANY box it starts a new line). A tap elsewhere or the back key
-// ends editing, and while editing, backspace and the back key reach no one else. Boxes are
-// single-line unless set to ANY. The
-// maximum length counts characters, not bytes. The input flags case the typed letters the
-// way a phone keyboard's shift does. Only one box edits at a time.
+// types into it (UTF-8), backspace erases the last character and return ends editing. Boxes
+// are single-line unless set to ANY, where return starts a new line. A tap elsewhere or the
+// back key ends editing, and while editing, backspace and the back key reach no one else.
+// The maximum length counts characters, not bytes. The input flags case the typed letters
+// the way a phone keyboard's shift does. NUMERIC, DECIMAL and PHONE_NUMBER boxes take only
+// what such a number holds. Only one box edits at a time.
 class EditBox : public Node {
   public:
     enum class InputMode { ANY, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };

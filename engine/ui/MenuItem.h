@@ -93,7 +93,8 @@ class MenuItemSprite : public MenuItem {
     Node* _disabled = nullptr;
 };
 
-// MenuItemSprite from picture files (or sprite frame names); "" leaves a picture out.
+// MenuItemSprite from picture files (a sprite frame of that name when there is no such file);
+// "" leaves a picture out.
 class MenuItemImage : public MenuItemSprite {
   public:
     static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile,

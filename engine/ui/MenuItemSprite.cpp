@@ -92,7 +92,7 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
                                      const MenuCallback& callback) {
     return makeAutoreleased(new MenuItemImage(), [&](MenuItemImage* item) {
         auto picture = [](const std::string& name) -> Node* {
-            return name.empty() ? nullptr : createSpriteForPicture(name);
+            return name.empty() ? nullptr : createSpriteForFile(name);
         };
         return item->initWithImages(picture(normalFile), picture(selectedFile),
                                     picture(disabledFile), callback);
@@ -100,11 +100,11 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
 }
 
 void MenuItemImage::setNormalImageFile(const std::string& file) {
-    setNormalImage(createSpriteForPicture(file));
+    setNormalImage(createSpriteForFile(file));
 }
 
 void MenuItemImage::setSelectedImageFile(const std::string& file) {
-    setSelectedImage(createSpriteForPicture(file));
+    setSelectedImage(createSpriteForFile(file));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/services/FileUtils.h"
 
 namespace engine {
 
@@ -19,6 +20,11 @@ SpriteFrame* spriteFrameForPicture(const std::string& name) {
 
 Sprite* createSpriteForPicture(const std::string& name) {
     return Sprite::createWithSpriteFrame(spriteFrameForPicture(name));
+}
+
+Sprite* createSpriteForFile(const std::string& name) {
+    if (!name.empty() && FileUtils::getInstance().isFileExist(name)) return Sprite::create(name);
+    return createSpriteForPicture(name);
 }
 
 }  // namespace engine

@@ -12,4 +12,7 @@ class SpriteFrame;
 Sprite* createSpriteForPicture(const std::string& name);
 SpriteFrame* spriteFrameForPicture(const std::string& name);
 
+// The same with the other preference: a picture file when one has the name, else a frame.
+Sprite* createSpriteForFile(const std::string& name);
+
 }  // namespace engine
