@@ -193,3 +193,22 @@ TEST_F(RenderTest, TextureCacheKeysAndRemoval) {
     EXPECT_EQ(sprite->getTexture(), t);  // the sprite keeps what it shows
     h.step();
 }
+
+TEST(WindowBackend, DrawsAndReadsBackLikeTheHeadlessOne) {
+    // SDL's dummy video driver (set for every test) gives a window without a display.
+    harness::Harness h;
+    Director* director = Director::getInstance();
+    auto window = createWindowBackend("test", 320, 200, true);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isHeadless());
+    director->setRenderBackend(std::move(window));
+    EXPECT_EQ(director->getFrameSize(), Size(320, 200));
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255), 100, 100));
+    h.run(scene);
+    EXPECT_TRUE(director->pumpEvents());
+    Image frame;
+    ASSERT_TRUE(director->captureFrame(frame));
+    Vec2 inside = director->convertToUI(Vec2(50, 50));
+    EXPECT_EQ(frame.getPixel(int(inside.x), int(inside.y)), Color4B(0, 0, 255, 255));
+}
