@@ -71,14 +71,13 @@ class Round {
     this.phase = 'betting';
     this.timer(2000 + 180 * 3 * this.states.length, () => {
       // The first turn moves round the table from one round to the next.
-      const first = this.neighbour(this.table.lastStarter === undefined ? -1 : this.table.lastStarter, 1);
+      const first = this.neighbour(this.table.lastStarter, 1);
       if (!first) return;
       this.table.lastStarter = first.index;
       this.giveTurn(first, { cturn: 0, chips: 0 });
     });
   }
 
-  // What a plain move costs; never more than the chaal limit.
   // Test mode: hands the control endpoint chose for seats of this round; the others are redealt
   // from what is left, so no card is dealt twice.
   useScriptedHands(deck) {
@@ -93,6 +92,7 @@ class Round {
     }
   }
 
+  // What a plain move costs; never more than the chaal limit.
   amountFor(state) {
     return Math.min(state.seen ? this.stake * 2 : this.stake, this.table.maxBet);
   }

@@ -13,6 +13,7 @@ class FakeTable {
     this.potLimit = potLimit;
     this.maxBet = maxBet;
     this.maxBlinds = 4;
+    this.lastStarter = -1;
     this.turnTimer = 20;
     this.seats = new Array(5).fill(null);
     this.events = [];
