@@ -26,6 +26,17 @@ bool isWebAddress(const std::string& url) {
     return start.rfind("http://", 0) == 0 || start.rfind("https://", 0) == 0;
 }
 
+// Pages are read as UTF-8; a body that is not valid UTF-8 is taken as Latin-1, the usual
+// alternative of older pages, rather than losing its accented letters.
+std::string decodeBody(const std::string& body) {
+    if (utf8::sanitize(body) == body) return body;
+    std::string out;
+    out.reserve(body.size() * 2);
+    for (unsigned char c : body)
+        out += utf8::encode(static_cast<char32_t>(c));
+    return out;
+}
+
 // Addresses may carry tokens in their query; the log gets the part before it.
 std::string withoutQuery(const std::string& url) {
     return url.substr(0, url.find_first_of("?#"));
@@ -87,7 +98,7 @@ void WebView::stopLoading() {
 
 void WebView::showPage(const std::string& html, const std::string& url) {
     RefPtr<WebView> keep(this);
-    _text = htmlToText(html);
+    _text = htmlToText(decodeBody(html));
     if (utf8::length(_text) > kMaxTextCharacters)
         _text = utf8::truncate(_text, kMaxTextCharacters) + "\u2026";
     layoutText();

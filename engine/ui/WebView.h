@@ -12,10 +12,10 @@ class ScrollView;
 
 // A page shown inside the screen, in a window of its content size. On the desktop it
 // fetches the page over HTTP (http and https only), keeps its readable text (markup,
-// scripts and styles dropped) and shows it as black text on white in a vertical scroll view,
-// then reports "did finish loading" with the address. A failed load (no answer, an HTTP
-// error, another scheme) reports failure and leaves the view empty. Callbacks run on the
-// main thread and never after the view is gone.
+// scripts and styles dropped; UTF-8, or Latin-1 when it is not UTF-8) and shows it as black text on
+// white in a vertical scroll view, then reports "did finish loading" with the address. A failed
+// load (no answer, an HTTP error, another scheme) reports failure and leaves the view empty.
+// Callbacks run on the main thread and never after the view is gone.
 class WebView : public Node {
   public:
     using Callback = std::function<void(WebView* view, const std::string& url)>;

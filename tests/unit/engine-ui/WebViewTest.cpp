@@ -149,6 +149,14 @@ TEST_F(WebViewTest, AFailedLoadReportsFailureAndLeavesTheViewEmpty) {
     }
 }
 
+TEST_F(WebViewTest, PagesInUtf8OrLatin1KeepTheirLetters) {
+    view->loadHTMLString("<p>caf\xC3\xA9 \xE2\x82\xB9 100</p>", "http://localhost/a");
+    EXPECT_EQ(view->getText(), "caf\xC3\xA9 \xE2\x82\xB9 100");
+    EXPECT_EQ(finished, "http://localhost/a");
+    view->loadHTMLString("<p>caf\xE9 na\xEFve</p>", "http://localhost/b");
+    EXPECT_EQ(view->getText(), "caf\xC3\xA9 na\xC3\xAFve");
+}
+
 TEST_F(WebViewTest, AViewGoneBeforeTheAnswerHearsNothing) {
     view->loadURL(server.url("/slow"));
     view->removeFromParent();
