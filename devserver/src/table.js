@@ -135,7 +135,11 @@ class Table {
     const state = this.round && this.round.state(player);
     const base = { sno: index + 1, id: player.id, crown_seat: this.crown };
     const winC = player.session ? this.ctx.sessionResult(player) : 0;
-    if (player.session) player.session.send('RU', { ...base, winC, rtype: reason });
+    if (player.session) {
+      player.session.send('RU', { ...base, winC, rtype: reason });
+      player.session.table = null;
+      player.session.player = null;
+    }
     this.broadcast('RU', { ...base, winC: 0, rtype: '' }, player.session);
     if (state) this.round.leave(state);
     this.changed();
@@ -145,6 +149,7 @@ class Table {
     if (!this.watchers.delete(session)) return;
     const data = { sno: -1, id: session.uid, winC: 0, rtype: '', crown_seat: this.crown };
     session.send('RU', data);
+    session.table = null;
     this.broadcast('RU', data, session);
     this.changed();
   }
