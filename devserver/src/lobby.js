@@ -85,7 +85,7 @@ class Lobby {
     return table;
   }
 
-  // Leaves whatever table the session is at, quietly for the others' sake of order.
+  // Leaves whatever table the session is at, from a seat or from watching.
   leaveTable(session, reason = '') {
     const table = session.table;
     if (!table) return;
