@@ -70,8 +70,10 @@ EURules::EURules() {
     termsBox->setOpacity(kUnticked);
     termsBox->setPosition(w / 2 - 300, h / 2 - 225);
 
+    // Single-line texts get their box width only: a label drops a line taller than its box,
+    // and this font's lines are a little taller than the boxes of the layout.
     engine::Label* policyText =
-        engine::Label::createWithTTF("privacy policy", "ARJULIAN.ttf", 28, engine::Size(200, 30));
+        engine::Label::createWithTTF("privacy policy", "ARJULIAN.ttf", 28, engine::Size(200, 0));
     policyText->setTextColor(engine::Color4B(0, 0, 255, 255));
     engine::MenuItemLabel* policy = engine::MenuItemLabel::create(policyText, onAccept);
     policy->setName("privacyPolicy");

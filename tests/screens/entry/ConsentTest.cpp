@@ -23,6 +23,7 @@ TEST_F(ConsentTest, BoxesTickByOpacityAndOnlyBothEnableAccept) {
     EURules* rules = open();
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(stored("isConsent"), "0") << "the screen starts by clearing the consent";
+    EXPECT_EQ(invisibleTexts(rules), std::vector<std::string>{});
 
     ASSERT_TRUE(harness.tap("ageCheck"));
     EXPECT_EQ(rules->ageBox->getOpacity(), EURules::kTicked);

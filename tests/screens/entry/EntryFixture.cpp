@@ -11,6 +11,7 @@
 #include "app/BuildSettings.h"
 #include "app/Extras.h"
 #include "engine/base/Scene.h"
+#include "engine/render/Label.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
@@ -108,6 +109,20 @@ bool EntryScreenTest::hostCalled(const std::string& call) const {
         if (c == call) return true;
     }
     return false;
+}
+
+std::vector<std::string> EntryScreenTest::invisibleTexts(const engine::Node* root) {
+    std::vector<std::string> texts;
+    if (auto* label = dynamic_cast<const engine::Label*>(root)) {
+        if (!label->getString().empty() && label->getLines().empty()) {
+            texts.push_back(label->getString());
+        }
+    }
+    for (const engine::Node* child : root->getChildren()) {
+        for (auto& text : invisibleTexts(child))
+            texts.push_back(text);
+    }
+    return texts;
 }
 
 void EntryScreenTest::answerSignup(const std::string& plainJson) {

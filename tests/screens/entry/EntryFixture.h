@@ -77,6 +77,8 @@ class EntryScreenTest : public ::testing::Test {
     void answerSignup(const std::string& plainJson);
     engine::network::FakeSIOClient* socket() const { return sockets.last(); }
     bool shown(const engine::Node* node) const { return harness::Harness::isShown(node); }
+    // Texts below `root` that are set but lay out no line (a box too small for the font).
+    static std::vector<std::string> invisibleTexts(const engine::Node* root);
 
     harness::Harness harness;
     engine::network::FakeSocketIO sockets;

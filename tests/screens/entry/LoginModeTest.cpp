@@ -26,6 +26,7 @@ TEST_F(LoginModeTest, GuestButtonOpensTheConfirmationOnceAndOkLeadsToTheProfile)
     MenuLoginMode* login = open();
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(MenuLoginMode::MenuLoginModeObject, login);
+    EXPECT_EQ(invisibleTexts(login), std::vector<std::string>{});
     ASSERT_TRUE(harness.tap("playAsGuest"));
     login->loginOptionSelectCallBack(login->guestButton);  // a second press is ignored
     harness.advance(0.3);
