@@ -171,13 +171,20 @@ void photoFrame(cairo_t* cr, const Asset& a, const Fonts&) {
     cairo_stroke(cr);
 }
 
+// Sits over the chosen avatar, so the middle stays clear: a glowing gold ring only.
 void highlight(cairo_t* cr, const Asset& a, const Fonts&) {
     const double c = a.width / 2.0;
-    cairo_arc(cr, c, c, c - 2, 0, 2 * M_PI);
-    fillRadial(cr, c, c, c, {1, 0.9, 0.5, 0}, {1, 0.85, 0.3, 0.85});
-    cairo_arc(cr, c, c, c - 4, 0, 2 * M_PI);
+    cairo_arc(cr, c, c, c, 0, 2 * M_PI);
+    cairo_arc_negative(cr, c, c, c - 9, 2 * M_PI, 0);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(c, c, c - 9, c, c, c);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.9, 0.45, 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.3, 0);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_arc(cr, c, c, c - 7, 0, 2 * M_PI);
     setColor(cr, kGoldLight);
-    cairo_set_line_width(cr, 4);
+    cairo_set_line_width(cr, 3.5);
     cairo_stroke(cr);
 }
 
