@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -25,6 +26,17 @@
 #include "platform/desktop/ScreenWatcher.h"
 
 namespace {
+
+// Paths on the command line mean the current folder, not the engine's resource search paths.
+RunnerOptions withAbsolutePaths(RunnerOptions options) {
+    for (std::string* path :
+         {&options.configFile, &options.dataDir, &options.screenshotsDir, &options.scriptFile}) {
+        std::error_code error;
+        if (!path->empty())
+            *path = std::filesystem::absolute(*path, error).lexically_normal().string();
+    }
+    return options;
+}
 
 bool prepareFolders(const RunnerOptions& options) {
     auto& files = engine::FileUtils::getInstance();
@@ -93,7 +105,8 @@ void shutDown() {
 
 }  // namespace
 
-int runGame(const RunnerOptions& options) {
+int runGame(const RunnerOptions& given) {
+    const RunnerOptions options = withAbsolutePaths(given);
     if (!prepareFolders(options)) return 1;
     if (!applySettings(options)) return 2;
 
