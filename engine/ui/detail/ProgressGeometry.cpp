@@ -37,6 +37,12 @@ void radialFan(float percent, UnitPoint centre, bool reverse, std::vector<UnitPo
     fan.clear();
     const float fraction = clampUnit(percent / 100.0f);
     if (!(fraction > 0)) return;
+    if (fraction >= 1) {
+        // Whole: the square itself, whatever the centre (a centre on an edge would otherwise
+        // close the fan over part of the square twice).
+        fan = {{0.5f, 0.5f}, {0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+        return;
+    }
     // The counter-clockwise sweep is the clockwise one in a mirrored square.
     UnitPoint c{clampUnit(centre.x), clampUnit(centre.y)};
     if (reverse) c.x = 1 - c.x;
@@ -49,7 +55,7 @@ void radialFan(float percent, UnitPoint centre, bool reverse, std::vector<UnitPo
         const float a = sweepAngle(c, corner);
         if (a > 0 && a < end) fan.push_back(corner);
     }
-    fan.push_back(fraction >= 1 ? UnitPoint{c.x, 1} : boundaryAt(c, end));
+    fan.push_back(boundaryAt(c, end));
     if (reverse) {
         for (UnitPoint& p : fan)
             p.x = 1 - p.x;

@@ -8,15 +8,16 @@ namespace {
 
 using engine::progress::UnitPoint;
 
-// Area of the fan, which is a simple polygon: the shoelace formula.
+// Area drawn by the fan: the sum of its triangles, so that overlapping ones count twice.
 float area(const std::vector<UnitPoint>& fan) {
-    float twice = 0;
-    for (std::size_t i = 0; i < fan.size(); ++i) {
+    float sum = 0;
+    for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
+        const UnitPoint& c = fan[0];
         const UnitPoint& a = fan[i];
-        const UnitPoint& b = fan[(i + 1) % fan.size()];
-        twice += a.x * b.y - b.x * a.y;
+        const UnitPoint& b = fan[i + 1];
+        sum += std::fabs((a.x - c.x) * (b.y - c.y) - (b.x - c.x) * (a.y - c.y)) / 2;
     }
-    return std::fabs(twice) / 2;
+    return sum;
 }
 
 std::vector<UnitPoint> fanOf(float percent, UnitPoint centre, bool reverse) {
@@ -51,6 +52,10 @@ TEST(ProgressGeometry, RadialSweepsClockwiseFromTheTop) {
     EXPECT_NEAR(area(fanOf(12.5f, centre, false)), 0.125f, 1e-4f);
     EXPECT_NEAR(area(fanOf(100, centre, false)), 1.0f, 1e-4f);
     EXPECT_NEAR(area(fanOf(250, centre, false)), 1.0f, 1e-4f);
+    // A centre on the edge (a ring filling from a corner) sweeps a quarter turn inside.
+    EXPECT_NEAR(area(fanOf(20, {0, 0}, false)), 1 - 0.5f / std::tan(0.2f * 6.2831853f), 1e-4f);
+    EXPECT_NEAR(area(fanOf(60, {0, 0}, false)), 1.0f, 1e-4f);
+    EXPECT_NEAR(area(fanOf(100, {0, 0}, false)), 1.0f, 1e-4f);
     EXPECT_TRUE(fanOf(0, centre, false).empty());
     EXPECT_TRUE(fanOf(-5, centre, false).empty());
     EXPECT_TRUE(fanOf(std::nanf(""), centre, false).empty());
