@@ -256,6 +256,14 @@ class Lobby {
     session.table.round.fold(state);
   }
 
+  // The moves of the round under way, the last "msc" of them (all when it is not a number).
+  lastMoves(session, data) {
+    const round = session.table && session.table.round;
+    const moves = round ? round.moves : [];
+    const count = int(data.msc);
+    session.send('GLM', { ms: count >= 0 ? moves.slice(Math.max(0, moves.length - count)) : moves });
+  }
+
   robotById(id) {
     for (const t of this.tables.values()) for (const p of t.players()) if (p.isRobot && p.id === id) return p;
     return null;

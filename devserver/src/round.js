@@ -26,6 +26,7 @@ class Round {
     this.chipsAtStart = this.states.reduce((sum, s) => sum + s.player.chips, 0);
     this.chipsOfLeavers = 0;
     this.outside = 0;
+    this.moves = []; // {cturn: seat index, ms: what was done}, for "GLM"
   }
 
   get seatNumbers() {
@@ -166,6 +167,8 @@ class Round {
     if (amount > state.player.chips) return 'not enough chips';
     accepted();
     this.clearTurnTimers();
+    const plain = `${state.seen ? 'chaal' : 'blind'}${m.double ? ' x2' : ''}`;
+    this.record(state, m.show ? 'show' : m.sideShow ? 'side show' : plain);
     this.pay(state, amount);
     if (m.double) this.stake *= 2;
     if (!state.seen) state.blindCount++;
@@ -182,6 +185,10 @@ class Round {
       this.giveTurn(this.neighbour(state.index, 1), acted);
     }
     return null;
+  }
+
+  record(state, ms) {
+    this.moves.push({ cturn: state.index, ms });
   }
 
   askSideShow(requester, partner, amount) {
@@ -226,6 +233,7 @@ class Round {
   fold(state) {
     if (!state.active || this.phase === 'over') return;
     state.active = false;
+    this.record(state, 'pack');
     this.table.broadcast('PACK', { sno: state.index + 1, pack: true });
     this.afterDeparture(state, { cturn: state.index + 1, pack: true, blind: !state.seen });
   }

@@ -38,7 +38,7 @@ function routes(accounts, lobby, social) {
     CRI: (s) => (s.table ? s.send('CRI', s.table.describe()) : refuse(s, 'CRI', 'not at a table')),
     GRP: (s) => (s.table ? s.send('GRP', s.table.describe().property) : refuse(s, 'GRP', 'not at a table')),
     GRUI: (s) => s.send('GRUI', {}),
-    GLM: (s) => s.send('GLM', { ms: [] }),
+    GLM: (s, d) => lobby.lastMoves(s, d),
     CR: unsupported('CR', 'tables are made by PLAY and PRR'),
     JR: unsupported('JR', 'tables are joined by PLAY and JRB'),
     CRP: unsupported('CRP', 'table properties are fixed'),

@@ -98,6 +98,8 @@ test('three people play blind, seen, double, side shows declined and accepted, p
   assert.deepStrictEqual((await c.next('SIDE_SHOW_REQUEST_PROCESS')).data, { sno: 2, isSideShowAccepted: false });
   pt = await books.turn();
   assert.deepStrictEqual([pt.isSideShowProcess, pt.isSideShowAccepted, pt.side_show, pt.chips, pt.nturn], [true, false, false, 200, 1]);
+  const last = (await c.request('GLM', { msc: 2, roomId: 'r', ts: '' })).data.ms;
+  assert.deepStrictEqual(last, [{ cturn: 1, ms: 'chaal' }, { cturn: 2, ms: 'side show' }]);
 
   assert.ok(!(await a.request('SM', move({ doubleBet: 'true' }))).err);
   pt = await books.turn();
