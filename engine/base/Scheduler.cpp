@@ -56,8 +56,7 @@ void Scheduler::unscheduleAllForTarget(void* target) {
             _needsCompact = true;
         }
     }
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
-                         _pausedTargets.end());
+    _pausedTargets.erase(target);
     if (!_updating) compact();
 }
 
@@ -76,20 +75,19 @@ bool Scheduler::isScheduled(const std::string& key, void* target) const {
 }
 
 void Scheduler::pauseTarget(void* target) {
-    if (!isTargetPaused(target)) _pausedTargets.push_back(target);
+    _pausedTargets.insert(target);
     for (auto& e : _entries)
         if (e->target == target) e->paused = true;
 }
 
 void Scheduler::resumeTarget(void* target) {
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
-                         _pausedTargets.end());
+    _pausedTargets.erase(target);
     for (auto& e : _entries)
         if (e->target == target) e->paused = false;
 }
 
 bool Scheduler::isTargetPaused(void* target) const {
-    return std::find(_pausedTargets.begin(), _pausedTargets.end(), target) != _pausedTargets.end();
+    return _pausedTargets.count(target) != 0;
 }
 
 void Scheduler::compact() {

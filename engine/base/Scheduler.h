@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -53,7 +54,7 @@ class Scheduler {
     void compact();
 
     std::vector<std::unique_ptr<Entry>> _entries;
-    std::vector<void*> _pausedTargets;
+    std::unordered_set<void*> _pausedTargets;
     float _timeScale = 1;
     bool _updating = false;
     bool _needsCompact = false;

@@ -97,3 +97,19 @@ TEST(Label, OutlineAndBoldWidenTheInk) {
     EXPECT_GT(inkedPixels(outlined), inkedPixels(plain));
     EXPECT_GT(outlined->getContentSize().width, plain->getContentSize().width);
 }
+
+TEST(Label, BrokenUtf8AndEmptyTextNeitherCrashNorDraw) {
+    harness::Harness h;
+    Label* broken = Label::createWithSystemFont("\xff\xfe abc \xe2\x82", "arial", 20, Size(40, 0));
+    EXPECT_GT(broken->getContentSize().height, 0);
+    EXPECT_FALSE(broken->getLines().empty());
+    Label* empty = Label::createWithSystemFont("", "arial", 20);
+    EXPECT_EQ(empty->getTexture(), nullptr);
+    Label* zeroSize = Label::createWithSystemFont("x", "arial", 0, Size(-5, -5));
+    EXPECT_GE(zeroSize->getContentSize().width, 0);
+    Scene* scene = Scene::create();
+    scene->addChild(broken);
+    scene->addChild(empty);
+    scene->addChild(zeroSize);
+    h.run(scene);
+}
