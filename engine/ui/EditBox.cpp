@@ -125,7 +125,7 @@ void EditBox::setFontName(const std::string& name) {
 }
 
 void EditBox::setFontSize(float size) {
-    if (size <= 0) return;
+    if (!(size > 0)) return;
     _textLabel->setFontSize(size);
     _cursor->setContentSize(Size(2, size));
     refresh();
@@ -151,7 +151,7 @@ void EditBox::setPlaceholderFontName(const std::string& name) {
 }
 
 void EditBox::setPlaceholderFontSize(float size) {
-    if (size <= 0) return;
+    if (!(size > 0)) return;
     _placeholderLabel->setFontSize(size);
     refresh();
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -95,7 +96,10 @@ const Size& ScrollView::getInnerContainerSize() const {
 void ScrollView::setInnerContainerSize(const Size& size) {
     const Size& view = getContentSize();
     const Size old = _inner->getContentSize();
-    const Size grown(std::max(size.width, view.width), std::max(size.height, view.height));
+    auto atLeast = [](float v, float floor) {
+        return std::isfinite(v) ? std::max(v, floor) : floor;
+    };
+    const Size grown(atLeast(size.width, view.width), atLeast(size.height, view.height));
     const Vec2 position = _inner->getPosition();
     const float top = position.y + old.height;
     _inner->setContentSize(grown);
@@ -122,7 +126,10 @@ Vec2 ScrollView::minOffset() const {
 
 Vec2 ScrollView::clampToRange(const Vec2& position) const {
     const Vec2 low = minOffset();
-    return Vec2(std::clamp(position.x, low.x, 0.0f), std::clamp(position.y, low.y, 0.0f));
+    auto clamp = [](float v, float lowEnd) {
+        return std::isfinite(v) ? std::clamp(v, lowEnd, 0.0f) : 0.0f;
+    };
+    return Vec2(clamp(position.x, low.x), clamp(position.y, low.y));
 }
 
 void ScrollView::moveInner(const Vec2& position) {

@@ -6,8 +6,9 @@ namespace engine {
 namespace nineslice {
 
 Axis splitAxis(float pictureSize, float capStart, float capLength, float drawnSize) {
-    const float size = std::max(pictureSize, 0.0f);
-    const float drawn = std::max(drawnSize, 0.0f);
+    // Not-a-number sizes count as 0.
+    const float size = pictureSize > 0 ? pictureSize : 0;
+    const float drawn = drawnSize > 0 ? drawnSize : 0;
     if (!(capLength > 0) || !(capStart >= 0) || capStart + capLength > size) {
         capStart = size / 3;
         capLength = size / 3;

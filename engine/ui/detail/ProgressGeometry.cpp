@@ -9,8 +9,9 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530717958647692f;
 
+// Not-a-number counts as 0.
 float clampUnit(float v) {
-    return std::min(std::max(v, 0.0f), 1.0f);
+    return v > 0 ? std::min(v, 1.0f) : 0.0f;
 }
 
 // Clockwise angle from straight up, in [0, 2π).

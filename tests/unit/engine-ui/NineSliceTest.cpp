@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(NineSlice, CapsKeepTheirSizeAndOnlyTheMiddleStretches) {
@@ -17,6 +19,7 @@ TEST(NineSlice, CapsKeepTheirSizeAndOnlyTheMiddleStretches) {
         // Smaller than both caps: they shrink in proportion and the middle vanishes.
         {30, 10, 10, 10, {0, 10, 20, 30}, {0, 5, 5, 10}},
         {30, 10, 10, -4, {0, 10, 20, 30}, {0, 0, 0, 0}},
+        {30, 10, 10, std::nanf(""), {0, 10, 20, 30}, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         const auto axis = engine::nineslice::splitAxis(c.picture, c.capStart, c.capLength, c.drawn);

@@ -59,6 +59,8 @@ TEST(ProgressGeometry, RadialSweepsClockwiseFromTheTop) {
     EXPECT_TRUE(fanOf(0, centre, false).empty());
     EXPECT_TRUE(fanOf(-5, centre, false).empty());
     EXPECT_TRUE(fanOf(std::nanf(""), centre, false).empty());
+    for (const UnitPoint& p : fanOf(25, {std::nanf(""), 0.5f}, false))
+        EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y)) << "a broken midpoint is not drawn as NaN";
 }
 
 TEST(ProgressGeometry, BarGrowsFromItsMidpointAlongTheRateAxes) {

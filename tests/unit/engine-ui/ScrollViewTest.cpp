@@ -5,6 +5,8 @@
 #include "engine/ui/ScrollView.h"
 #include "tests/unit/engine-ui/WidgetFixture.h"
 
+#include <cmath>
+
 namespace {
 
 using engine::ScrollView;
@@ -152,6 +154,10 @@ TEST(ScrollViewChildren, HorizontalRowJumpsToItsEndsAndKeepsChildrenInItsContain
     EXPECT_EQ(row->getInnerContainerPosition(), Vec2(0, 0));
     row->setInnerContainerPosition(Vec2(-5000, 30));
     EXPECT_EQ(row->getInnerContainerPosition(), Vec2(-700, 0)) << "clamped to the range";
+    row->setInnerContainerPosition(Vec2(std::nanf(""), 0));
+    EXPECT_EQ(row->getInnerContainerPosition(), Vec2(0, 0)) << "not a number is dropped";
+    row->setInnerContainerSize(Size(std::nanf(""), 100));
+    EXPECT_EQ(row->getInnerContainerSize(), Size(300, 100));
 }
 
 }  // namespace
