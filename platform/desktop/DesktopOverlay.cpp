@@ -32,8 +32,11 @@ void DesktopOverlay::showToast(const std::string& text) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
 
-    engine::Label* label = engine::Label::createWithTTF(
-        text, kFont, 26, engine::Size(visible.width * 0.6f, 0), engine::TextHAlignment::CENTER);
+    // As wide as its text, wrapping only past most of the screen's width.
+    engine::Label* label = engine::Label::createWithTTF(text, kFont, 26);
+    label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
+    const float widest = visible.width * 0.6f;
+    if (label->getContentSize().width > widest) label->setDimensions(widest, 0);
     label->setTextColor(engine::Color4B::WHITE);
     const engine::Size textSize = label->getContentSize();
     const float padding = 18;

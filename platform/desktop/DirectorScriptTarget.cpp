@@ -100,7 +100,8 @@ void DirectorScriptTarget::pressBack() {
 }
 
 void DirectorScriptTarget::screenshot(const std::string& name) {
-    const std::string path = shotsDir + "/" + name + ".png";
+    const bool endsWithSlash = !shotsDir.empty() && shotsDir.back() == '/';
+    const std::string path = shotsDir + (endsWithSlash ? "" : "/") + name + ".png";
     if (engine::Director::getInstance()->saveFrame(path))
         engine::log("script: shot %s", path.c_str());
     else
