@@ -1,7 +1,5 @@
 #include "platform/desktop/DesktopOverlay.h"
 
-#include "engine/base/ActionInstant.h"
-#include "engine/base/ActionInterval.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListener.h"
@@ -25,6 +23,18 @@ void DesktopOverlay::attachTo(engine::Scene* scene) {
     if (!scene || rootNode->getParent() == scene) return;
     if (rootNode->getParent()) rootNode->removeFromParentAndCleanup(false);
     scene->addChild(rootNode.get(), kZOrder);
+}
+
+void DesktopOverlay::update(float seconds) {
+    if (!toast) return;
+    toastAge += seconds;
+    const float left = kToastSeconds + kToastFadeSeconds - toastAge;
+    if (left <= 0) {
+        toast->removeFromParent();
+        toast = nullptr;
+    } else if (left < kToastFadeSeconds) {
+        toast->setOpacity(static_cast<uint8_t>(255 * left / kToastFadeSeconds));
+    }
 }
 
 void DesktopOverlay::showToast(const std::string& text) {
@@ -53,10 +63,7 @@ void DesktopOverlay::showToast(const std::string& text) {
     box->setName("hostToast");
     rootNode->addChild(box);
     toast = box;
-    box->runAction(engine::Sequence::create(engine::DelayTime::create(kToastSeconds),
-                                            engine::FadeOut::create(0.3f),
-                                            engine::CallFunc::create([this] { toast = nullptr; }),
-                                            engine::RemoveSelf::create(), nullptr));
+    toastAge = 0;
 }
 
 void DesktopOverlay::showCountdown(const std::string& text) {

@@ -156,6 +156,7 @@ int runGame(const RunnerOptions& given) {
         last = now;
         director->step(static_cast<float>(dt));
         overlay.attachTo(director->getRunningScene());
+        overlay.update(static_cast<float>(dt));
         if (DesktopExtras* host = DesktopExtras::current()) host->update(dt);
         const double elapsed = std::chrono::duration<double>(now - started).count();
         if (watcher) watcher->afterFrame(elapsed);
