@@ -31,8 +31,10 @@ void GameController::hideLoginModeLoadingLayer() {
     if (MenuLoginMode::MenuLoginModeObject) MenuLoginMode::MenuLoginModeObject->hideLoadingLayer();
 }
 
+// A screen that is leaving (its replacement switches in on the next frame) is not shown to.
 void GameController::showAvatarOnCurrentScreen() {
-    if (MenuProfile::MenuProfileObject) MenuProfile::MenuProfileObject->showAvatar(nullptr);
+    if (currentScene == kGuestProfile && MenuProfile::MenuProfileObject)
+        MenuProfile::MenuProfileObject->showAvatar(nullptr);
 }
 
 void GameController::addRewardedChipsOnLobby() {}
