@@ -62,22 +62,21 @@ bool CheckBox::init(const std::string& box, const std::string& boxPressed, const
             return false;
         _touchId = touch->getId();
         _pressed = true;
-        _childTouch.begin(this, touch);
+        _tap.begin(this, touch);
         showState();
         return true;
     };
     _touchListener->onTouchMoved = [this](Touch* touch, Event*) {
         if (touch->getId() != _touchId) return;
-        _pressed = !_childTouch.moved(touch) && hitsContent(this, touch->getLocation());
+        _pressed = _tap.moved(touch) && hitsContent(this, touch->getLocation());
         showState();
     };
     auto finish = [this](Touch* touch, bool cancelled) {
         if (touch->getId() != _touchId) return;
-        const bool takenOver = _childTouch.end(touch, cancelled);
+        const bool tap = _tap.end(touch, cancelled);
         _touchId = -1;
         _pressed = false;
-        const bool tapped = !cancelled && !takenOver && _enabled &&
-                            touchReaches(this, touch->getLocation()) &&
+        const bool tapped = tap && _enabled && touchReaches(this, touch->getLocation()) &&
                             hitsContent(this, touch->getLocation());
         if (tapped) {
             RefPtr<CheckBox> keep(this);
@@ -105,7 +104,7 @@ void CheckBox::onExit() {
 void CheckBox::cancelPress() {
     _touchId = -1;
     _pressed = false;
-    _childTouch.abandon();
+    _tap.abandon();
     showState();
 }
 

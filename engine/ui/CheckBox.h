@@ -53,7 +53,7 @@ class CheckBox : public Node {
     bool _enabled = true;
     bool _pressed = false;
     int _touchId = -1;
-    ChildTouch _childTouch;
+    TapTracker _tap;
     Listener _listener;
     EventListenerTouchOneByOne* _touchListener = nullptr;
 };

@@ -99,7 +99,7 @@ void EditBox::onExit() {
     // Leaving the scene (a screen change) ends editing without calling back into the owner.
     if (_editing) endEditing(false);
     _touchId = -1;
-    _childTouch.abandon();
+    _tap.abandon();
     Node::onExit();
 }
 

@@ -126,7 +126,7 @@ class EditBox : public Node {
     bool _editing = false;
 
     int _touchId = -1;
-    ChildTouch _childTouch;
+    TapTracker _tap;
     EventListenerTouchOneByOne* _touchListener = nullptr;
     EventListenerTouchOneByOne* _outsideListener = nullptr;
     EventListenerKeyboard* _keyListener = nullptr;

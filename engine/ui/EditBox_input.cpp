@@ -60,17 +60,17 @@ void EditBox::createListeners() {
             !hitsContent(this, touch->getLocation()))
             return false;
         _touchId = touch->getId();
-        _childTouch.begin(this, touch);
+        _tap.begin(this, touch);
         return true;
     };
     _touchListener->onTouchMoved = [this](Touch* touch, Event*) {
-        if (touch->getId() == _touchId) _childTouch.moved(touch);
+        if (touch->getId() == _touchId) _tap.moved(touch);
     };
     auto finish = [this](Touch* touch, bool cancelled) {
         if (touch->getId() != _touchId) return;
         _touchId = -1;
-        const bool takenOver = _childTouch.end(touch, cancelled);
-        if (!cancelled && !takenOver && touchReaches(this, touch->getLocation()) &&
+        const bool tap = _tap.end(touch, cancelled);
+        if (tap && touchReaches(this, touch->getLocation()) &&
             hitsContent(this, touch->getLocation()))
             beginEditing();
     };

@@ -73,13 +73,14 @@ bool Menu::onTouchBegan(Touch* touch) {
     _pressed = item;
     _touchId = touch->getId();
     item->selected();
-    _childTouch.begin(this, touch);
+    _tap.begin(this, touch);
     return true;
 }
 
 void Menu::onTouchMoved(Touch* touch) {
     if (touch->getId() != _touchId) return;
-    if (_childTouch.moved(touch)) {
+    if (!_tap.moved(touch)) {
+        // Dragged (or scrolled) away: no longer a tap, however it ends.
         if (_pressed && _pressed->isSelected()) _pressed->unselected();
         return;
     }
@@ -95,14 +96,13 @@ void Menu::onTouchMoved(Touch* touch) {
 
 void Menu::onTouchEnded(Touch* touch, bool cancelled) {
     if (touch->getId() != _touchId) return;
-    const bool takenOver = _childTouch.end(touch, cancelled);
+    const bool tap = _tap.end(touch, cancelled);
     RefPtr<MenuItem> item = _pressed;
     _pressed.reset();
     _touchId = -1;
     if (!item) return;
     if (item->isSelected()) item->unselected();
-    const bool fires = !cancelled && !takenOver && _enabled &&
-                       touchReaches(this, touch->getLocation()) &&
+    const bool fires = tap && _enabled && touchReaches(this, touch->getLocation()) &&
                        itemAt(touch->getLocation()) == item.get();
     if (fires) item->activate();
 }
@@ -111,7 +111,7 @@ void Menu::releasePress() {
     if (_pressed && _pressed->isSelected()) _pressed->unselected();
     _pressed.reset();
     _touchId = -1;
-    _childTouch.abandon();
+    _tap.abandon();
 }
 
 void Menu::alignItemsVertically(float padding) {

@@ -12,9 +12,9 @@ class MenuItem;
 
 // Holds menu items and turns touches into their callbacks. A touch that starts on a visible,
 // enabled item is claimed and swallowed: nothing behind the menu hears it. The item shows its
-// pressed picture while the finger is on it and fires on a release inside it. A hidden or
-// disabled menu, or one inside a disabled scroll view, claims nothing. Inside a scroll view a
-// drag hands the touch to the view and the item does not fire.
+// pressed picture while held and fires on a tap: a release inside it by a touch that never
+// travelled beyond kTapSlop. A hidden or disabled menu, or one inside a disabled scroll view,
+// claims nothing. Inside a scroll view a drag scrolls the view instead.
 //
 // Like a layer it covers the visible size with its lower-left corner at its position; items
 // are placed in its coordinates.
@@ -55,7 +55,7 @@ class Menu : public Layer {
     EventListenerTouchOneByOne* _listener = nullptr;
     RefPtr<MenuItem> _pressed;
     int _touchId = -1;
-    ChildTouch _childTouch;
+    TapTracker _tap;
 };
 
 }  // namespace engine

@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-// How far a touch may travel along a scrolling axis and still be a tap.
-constexpr float kDragThreshold = 10;
 constexpr float kWheelStep = 60;
 constexpr float kMaxFlingSpeed = 5000;
 constexpr float kStopSpeed = 20;
@@ -53,7 +51,7 @@ void ScrollView::trackMove(Touch* touch) {
         const Vec2 moved = point - _touchStart;
         const float along = std::max(scrollsX() ? std::fabs(moved.x) : 0.0f,
                                      scrollsY() ? std::fabs(moved.y) : 0.0f);
-        if (along <= kDragThreshold) return;
+        if (along <= kTapSlop) return;
         _dragging = true;
         _touchLast = point;
         return;

@@ -33,34 +33,34 @@ bool hitsContent(const Node* node, const Vec2& world) {
     return Rect(Vec2::ZERO, size).containsPoint(node->convertToNodeSpace(world));
 }
 
-void ChildTouch::begin(Node* owner, Touch* touch) {
+void TapTracker::begin(Node* owner, Touch* touch) {
     Node* holder = nullptr;
     _interceptor = nearestInterceptor(owner, &holder);
     _keepAlive = holder;
     _touch = touch;
-    _takenOver = false;
+    _tap = true;
     if (_interceptor) _interceptor->childTouchBegan(touch);
 }
 
-bool ChildTouch::moved(Touch* touch) {
-    if (!_interceptor) return false;
-    const bool owned = _interceptor->childTouchMoved(touch);
-    _takenOver = _takenOver || owned;
-    return _takenOver;
+bool TapTracker::moved(Touch* touch) {
+    if (touch->getLocation().distance(touch->getStartLocation()) > kTapSlop) _tap = false;
+    if (_interceptor && _interceptor->childTouchMoved(touch)) _tap = false;
+    return _tap;
 }
 
-bool ChildTouch::end(Touch* touch, bool cancelled) {
-    const bool takenOver = _takenOver;
+bool TapTracker::end(Touch* touch, bool cancelled) {
+    if (touch->getLocation().distance(touch->getStartLocation()) > kTapSlop) _tap = false;
+    const bool tap = _tap && !cancelled;
     if (_interceptor) _interceptor->childTouchEnded(touch, cancelled);
     _interceptor = nullptr;
     _keepAlive.reset();
     _touch.reset();
-    _takenOver = false;
-    return takenOver;
+    _tap = false;
+    return tap;
 }
 
-void ChildTouch::abandon() {
-    if (_interceptor && _touch) end(_touch.get(), true);
+void TapTracker::abandon() {
+    if (_touch) end(_touch.get(), true);
 }
 
 }  // namespace engine

@@ -30,23 +30,28 @@ bool touchReaches(const Node* node, const Vec2& world);
 // True when `world` lies inside `node`'s content box (its own coordinates, any transform).
 bool hitsContent(const Node* node, const Vec2& world);
 
-// The press of one widget on one touch, shared with its nearest intercepting ancestor.
-class ChildTouch {
+// How far a touch may travel from where it started and still be a tap, in design points.
+constexpr float kTapSlop = 10;
+
+// Whether one widget's press is still a tap: it has not travelled beyond kTapSlop and no
+// intercepting ancestor (a scroll view) has taken it over. The touch is shared with the
+// nearest intercepting ancestor, so that a drag that starts on the widget scrolls.
+class TapTracker {
   public:
     void begin(Node* owner, Touch* touch);
-    // True when the touch now belongs to the container.
+    // False once the touch is no longer a tap.
     bool moved(Touch* touch);
-    // True when the container took the touch over (the widget must not act on it).
+    // True when the touch ended as a tap (not cancelled, not dragged, not taken over).
     bool end(Touch* touch, bool cancelled);
     // The widget lost the touch (it left the scene, was disabled): cancels it at the container.
     void abandon();
-    bool isTakenOver() const { return _takenOver; }
+    bool isTap() const { return _tap; }
 
   private:
     RefPtr<Ref> _keepAlive;
     RefPtr<Touch> _touch;
     TouchInterceptor* _interceptor = nullptr;
-    bool _takenOver = false;
+    bool _tap = false;
 };
 
 }  // namespace engine

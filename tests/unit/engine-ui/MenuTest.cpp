@@ -61,7 +61,7 @@ TEST_F(MenuTest, TapFiresOnlyAVisibleEnabledItemOfAnEnabledMenu) {
     }
 }
 
-TEST_F(MenuTest, PressedPictureShowsWhileHeldAndOnlyAReleaseOnTheItemFires) {
+TEST_F(MenuTest, PressedPictureShowsWhileHeldAndOnlyATapFires) {
     int fired = 0;
     Menu* menu = nullptr;
     MenuItemSprite* item = addButton(menu, &fired);
@@ -70,22 +70,28 @@ TEST_F(MenuTest, PressedPictureShowsWhileHeldAndOnlyAReleaseOnTheItemFires) {
     input->touchBegan(0, Vec2(300, 300));
     EXPECT_TRUE(item->getSelectedImage()->isVisible());
     EXPECT_FALSE(item->getNormalImage()->isVisible());
-    input->touchMoved(0, Vec2(500, 500));
-    EXPECT_TRUE(item->getNormalImage()->isVisible()) << "off the item it looks released";
-    input->touchMoved(0, Vec2(310, 305));
-    EXPECT_TRUE(item->getSelectedImage()->isVisible()) << "back on it, pressed again";
-    input->touchMoved(0, Vec2(500, 500));
-    input->touchEnded(0, Vec2(500, 500));
-    EXPECT_EQ(fired, 0);
+    input->touchMoved(0, Vec2(306, 303));
+    EXPECT_TRUE(item->getSelectedImage()->isVisible()) << "a wobble keeps the press";
+    input->touchEnded(0, Vec2(306, 303));
+    EXPECT_EQ(fired, 1);
     EXPECT_TRUE(item->getNormalImage()->isVisible());
 
+    // A drag is no tap, even one that ends on the item where it started.
+    input->touchBegan(0, Vec2(270, 300));
+    input->touchMoved(0, Vec2(330, 300));
+    EXPECT_TRUE(item->getNormalImage()->isVisible()) << "the press is given up at once";
+    input->touchMoved(0, Vec2(272, 300));
+    EXPECT_TRUE(item->getNormalImage()->isVisible());
+    input->touchEnded(0, Vec2(272, 300));
+    EXPECT_EQ(fired, 1);
+
     // Pressed beside the item and released on it is no tap either.
-    input->touchBegan(0, Vec2(500, 500));
-    input->touchEnded(0, Vec2(300, 300));
-    EXPECT_EQ(fired, 0);
+    input->touchBegan(0, Vec2(355, 300));
+    input->touchEnded(0, Vec2(345, 300));
+    EXPECT_EQ(fired, 1);
 
     EXPECT_TRUE(h.tapAt(Vec2(349, 324))) << "the corner of a 100 x 50 item";
-    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(fired, 2);
 }
 
 TEST_F(MenuTest, ItemsSwallowTheirTouchesAndAClaimAllLayerBlocksThem) {
