@@ -24,6 +24,7 @@
 #include "platform/desktop/DesktopPush.h"
 #include "platform/desktop/DirectorScriptTarget.h"
 #include "platform/desktop/ScreenWatcher.h"
+#include "platform/desktop/WindowLifecycle.h"
 
 namespace {
 
@@ -130,7 +131,10 @@ int runGame(const RunnerOptions& given) {
     const bool headless = backend->isHeadless();
     engine::Director* director = engine::Director::getInstance();
     director->setRenderBackend(std::move(backend));
-    if (!headless) engine::Audio::getInstance().setBackend(engine::createSdlMixerAudioBackend());
+    if (!headless) {
+        engine::Audio::getInstance().setBackend(engine::createSdlMixerAudioBackend());
+        watchWindowLifecycle();
+    }
 
     useDesktopExtras();
     FacebookPlugin::install(std::make_unique<DesktopFacebook>());
@@ -165,6 +169,7 @@ int runGame(const RunnerOptions& given) {
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
     }
     if (DesktopExtras* host = DesktopExtras::current()) host->setOverlay(nullptr);
+    if (!headless) unwatchWindowLifecycle();
     shutDown();
     return 0;
 }
