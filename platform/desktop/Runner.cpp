@@ -1,7 +1,9 @@
 #include "platform/desktop/Runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -27,6 +29,14 @@
 #include "platform/desktop/WindowLifecycle.h"
 
 namespace {
+
+constexpr double kLongestStep = 0.25;
+
+// Ctrl-C or a kill from ./play ends the run like closing the window, so the game shuts down.
+volatile std::sig_atomic_t stopRequested = 0;
+void askToStop(int) {
+    stopRequested = 1;
+}
 
 // Paths on the command line mean the current folder, not the engine's resource search paths.
 RunnerOptions withAbsolutePaths(RunnerOptions options) {
@@ -154,9 +164,12 @@ int runGame(const RunnerOptions& given) {
     const auto started = Clock::now();
     auto last = started;
     const auto frame = std::chrono::duration<double>(director->getAnimationInterval());
-    while (director->pumpEvents() && !director->isEnding()) {
+    std::signal(SIGINT, askToStop);
+    std::signal(SIGTERM, askToStop);
+    while (!stopRequested && director->pumpEvents() && !director->isEnding()) {
         const auto now = Clock::now();
-        const double dt = std::chrono::duration<double>(now - last).count();
+        // A stalled process (a debugger, a suspended terminal) must not fast-forward the game.
+        const double dt = std::min(kLongestStep, std::chrono::duration<double>(now - last).count());
         last = now;
         director->step(static_cast<float>(dt));
         overlay.attachTo(director->getRunningScene());
