@@ -134,16 +134,16 @@ class HttpSide {
     if (!robot) throw new HttpError(404, 'unknown user');
     const assets = this.robotPhotos(robot.rtype === 'C');
     if (assets.length > 0) {
-      return this.file(res, path.join(this.assetsDir, 'photos', assets[robot.photo % assets.length]), 'image/png');
+      return this.file(res, path.join(this.assetsDir, assets[robot.photo % assets.length]), 'image/png');
     }
     send(res, 200, { 'Content-Type': 'image/png' }, this.cached(`robot-${robot.photo}`, () => png.avatar(robot.photo)));
   }
 
-  // The art's photos: a name with "celeb" is a celebrity's.
+  // The art's photos beside the gift pictures: a name with "celeb" is a celebrity's.
   robotPhotos(celebrity) {
     let names = [];
     try {
-      names = fs.readdirSync(path.join(this.assetsDir, 'photos')).filter((n) => n.endsWith('.png')).sort();
+      names = fs.readdirSync(this.assetsDir).filter((n) => n.endsWith('.png') && !/^gift\d+\.png$/.test(n)).sort();
     } catch {
       return [];
     }
@@ -154,7 +154,7 @@ class HttpSide {
 
   giftPicture(res, n) {
     if (n < 1 || n > gifts.GIFT_COUNT) throw new HttpError(404, 'no such gift');
-    const file = path.join(this.assetsDir, 'gifts', `gift${n}.png`);
+    const file = path.join(this.assetsDir, `gift${n}.png`);
     if (fs.existsSync(file)) return this.file(res, file, 'image/png');
     send(res, 200, { 'Content-Type': 'image/png' }, this.cached(`gift-${n}`, () => png.giftPicture(n)));
   }

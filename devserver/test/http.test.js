@@ -93,18 +93,30 @@ test('the HTTP side', async (t) => {
   });
 });
 
-test('gift pictures come from the art folder when it has them', async (t) => {
+test('gift pictures and robot photos come from the art folder when it has them', async (t) => {
   const assetsDir = tempDir();
   t.after(() => removeDir(assetsDir));
-  fs.mkdirSync(path.join(assetsDir, 'gifts'));
   const own = encodePng(5, 5, () => [200, 0, 0, 255]);
-  fs.writeFileSync(path.join(assetsDir, 'gifts', 'gift2.png'), own);
+  const robotPhoto = encodePng(4, 4, () => [0, 200, 0, 255]);
+  const celebrityPhoto = encodePng(4, 4, () => [0, 0, 200, 255]);
+  fs.writeFileSync(path.join(assetsDir, 'gift2.png'), own);
+  fs.writeFileSync(path.join(assetsDir, 'robot1.png'), robotPhoto);
+  fs.writeFileSync(path.join(assetsDir, 'celebrity1.png'), celebrityPhoto);
   const server = await start({ assetsDir });
   t.after(() => server.close());
   const served = Buffer.from(await (await fetch(`${server.url}/gifts/giftc1/gift2.png`)).arrayBuffer());
   assert.ok(served.equals(own));
   const generated = Buffer.from(await (await fetch(`${server.url}/gifts/giftc1/gift3.png`)).arrayBuffer());
   assert.strictEqual(generated.subarray(1, 4).toString(), 'PNG');
+
+  const p = await guest(server, 'Xan');
+  t.after(() => p.close());
+  await p.request('PLAY', { buyin: 1000, maxUser: 5, mode: 'N' });
+  for (let i = 0; i < 2; i++) {
+    const robot = (await p.next('NU', (m) => m.data.isRobot === 1)).data;
+    const photo = Buffer.from(await (await fetch(`${server.url}/${robot.id}.png`)).arrayBuffer());
+    assert.ok(photo.equals(robot.rtype === 'C' ? celebrityPhoto : robotPhoto), robot.rtype);
+  }
 });
 
 test('without test mode there is no control endpoint', async (t) => {
