@@ -10,10 +10,12 @@ std::string topMessage(const rapidjson::Document& message) {
 }  // namespace
 
 void SEngineIO::onResponse(SIOClient*, const std::string& text) {
-    const std::string plain = decryptServerString(text);
-    if (plain.empty()) return;
+    std::string plain = decryptServerString(text);
+    // JSON text never holds a raw NUL; refusing one keeps the in-place parse below exact.
+    if (plain.empty() || plain.find('\0') != std::string::npos) return;
     Document message;
-    message.Parse(plain.data(), plain.size());
+    // In place: the strings of the document point into `plain`, which outlives it here.
+    message.ParseInsitu(plain.data());
     if (message.HasParseError() || !message.IsObject()) return;
     const json::Value* code = json::member(message, "en");
     if (!code || !code->IsString()) return;

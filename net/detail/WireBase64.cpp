@@ -45,29 +45,47 @@ std::string base64Encode(const unsigned char* data, size_t size) {
 }
 
 std::string base64Decode(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() / 4 * 3 + 3);
+    std::string out(text.size() / 4 * 3 + 3, '\0');
+    char* o = out.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = in + text.size();
     uint32_t bits = 0;
     int count = 0;
-    for (const char c : text) {
-        if (c == '=') break;
-        const int8_t value = kDecode[static_cast<unsigned char>(c)];
+    while (in < end) {
+        // Fast path: four symbols of the alphabet in a row, the common case.
+        if (count == 0 && end - in >= 4) {
+            const int a = kDecode[in[0]], b = kDecode[in[1]], c = kDecode[in[2]],
+                      d = kDecode[in[3]];
+            if ((a | b | c | d) >= 0) {
+                const uint32_t v =
+                    (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
+                *o++ = char(v >> 16);
+                *o++ = char(v >> 8);
+                *o++ = char(v);
+                in += 4;
+                continue;
+            }
+        }
+        const unsigned char ch = *in++;
+        if (ch == '=') break;
+        const int8_t value = kDecode[ch];
         if (value < 0) continue;
         bits = (bits << 6) | uint32_t(value);
         if (++count == 4) {
-            out.push_back(char(bits >> 16));
-            out.push_back(char(bits >> 8));
-            out.push_back(char(bits));
+            *o++ = char(bits >> 16);
+            *o++ = char(bits >> 8);
+            *o++ = char(bits);
             bits = 0;
             count = 0;
         }
     }
     if (count == 2) {
-        out.push_back(char(bits >> 4));
+        *o++ = char(bits >> 4);
     } else if (count == 3) {
-        out.push_back(char(bits >> 10));
-        out.push_back(char(bits >> 2));
+        *o++ = char(bits >> 10);
+        *o++ = char(bits >> 2);
     }
+    out.resize(size_t(o - out.data()));
     return out;
 }
 

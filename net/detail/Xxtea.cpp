@@ -7,11 +7,18 @@ namespace {
 
 constexpr uint32_t kDelta = 0x9E3779B9u;
 
+constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+
+// Bytes to little-endian words, the last one zero-padded.
 std::vector<uint32_t> toWords(const unsigned char* data, uint32_t length, bool appendLength) {
     const size_t count = (static_cast<size_t>(length) + 3) / 4;
     std::vector<uint32_t> words(count + (appendLength ? 1 : 0), 0);
-    for (uint32_t i = 0; i < length; ++i) {
-        words[i >> 2] |= static_cast<uint32_t>(data[i]) << ((i & 3) << 3);
+    if (kLittleEndian) {
+        if (length > 0) std::memcpy(words.data(), data, length);
+    } else {
+        for (uint32_t i = 0; i < length; ++i) {
+            words[i >> 2] |= static_cast<uint32_t>(data[i]) << ((i & 3) << 3);
+        }
     }
     if (appendLength) words[count] = length;
     return words;
@@ -28,8 +35,12 @@ void keyWords(const unsigned char* key, uint32_t keyLength, uint32_t k[4]) {
 
 unsigned char* toBytes(const uint32_t* words, uint32_t byteCount) {
     auto* out = new unsigned char[static_cast<size_t>(byteCount) + 1];
-    for (uint32_t i = 0; i < byteCount; ++i) {
-        out[i] = static_cast<unsigned char>(words[i >> 2] >> ((i & 3) << 3));
+    if (kLittleEndian) {
+        if (byteCount > 0) std::memcpy(out, words, byteCount);
+    } else {
+        for (uint32_t i = 0; i < byteCount; ++i) {
+            out[i] = static_cast<unsigned char>(words[i >> 2] >> ((i & 3) << 3));
+        }
     }
     out[byteCount] = 0;
     return out;
