@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -82,6 +83,9 @@ TEST_F(OpenUrlTest, TheLauncherGetsTheAddressAsOneArgumentWithoutAShell) {
     EXPECT_EQ(args, "1|" + url + "|");
     std::ifstream touched(marker);
     EXPECT_FALSE(touched.good());
+
+    std::remove(record.c_str());
+    std::remove(script.c_str());
 
     engine::setUrlLauncherProgram(dir + "no-such-launcher");
     h.clearLog();
