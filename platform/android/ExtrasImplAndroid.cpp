@@ -150,13 +150,13 @@ void ExtrasImplAndroid::incrementAchievementThis(std::string id, int steps) {
                         static_cast<jint>(steps));
 }
 void ExtrasImplAndroid::updateLeaderboardThis(std::string id, long score) {
-    // A 32-bit long on the device, widened to Java's 64-bit long.
+    // C++ long (32 bits on the older devices) widened to Java's 64-bit long, never narrowed.
     callVoidWithTextAnd("updateLeaderboardThis", "(Ljava/lang/String;J)V", id,
-                        static_cast<jlong>(static_cast<int32_t>(score)));
+                        static_cast<jlong>(score));
 }
 void ExtrasImplAndroid::showShareContent(std::string text, long value) {
     callVoidWithTextAnd("showShareContent", "(Ljava/lang/String;J)V", text,
-                        static_cast<jlong>(static_cast<int32_t>(value)));
+                        static_cast<jlong>(value));
 }
 void ExtrasImplAndroid::openAppStore() {
     callVoid("openAppStore", "()V");
