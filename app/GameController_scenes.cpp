@@ -37,13 +37,16 @@ void GameController::showAvatarOnCurrentScreen() {
         MenuProfile::MenuProfileObject->showAvatar(nullptr);
 }
 
+// The lobby hooks in here: MenuMain::MenuMainObject->addRewardedChips().
 void GameController::addRewardedChipsOnLobby() {}
 
+// The lobby hooks in here: MenuMain::MenuMainObject->enableRewardedBtn(), which also writes
+// the key; until then the key alone records that a video is ready.
 void GameController::enableRewardedButtonOnLobby() {
-    // The lobby's enableRewardedBtn also enables its button when it is showing.
     setBoolForKey("isVideoLoaded", true);
 }
 
+// The lobby hooks in here: MenuMain::MenuMainObject->loadVideoAds().
 void GameController::loadVideoAdsOnLobby() {}
 
 namespace {
