@@ -57,6 +57,7 @@ class Client {
       ? ioV2(url, { transports: ['websocket'], forceNew: true, reconnection: false })
       : ioV4(url, { transports: ['websocket'], forceNew: true, reconnection: false });
     this.inbox = [];
+    this.arrivals = []; // every code in the order it came
     this.waiters = [];
     this.socket.on('res', (t) => {
       let m = null;
@@ -66,6 +67,7 @@ class Client {
         m = { en: '<undecodable>', raw: t };
       }
       this.inbox.push(m);
+      this.arrivals.push(m.en);
       this.waiters = this.waiters.filter((w) => !w.check());
     });
   }

@@ -18,6 +18,10 @@ async function privateTable(server, names, chips) {
     const joined = await c.request('JRB', { roomId: room.data._id, isSubscribe: true });
     assert.ok(!joined.err, joined.msg);
   }
+  // The second person's arrival starts the countdown, after the answer to the join.
+  await clients[1].next('GS');
+  const order = clients[1].arrivals;
+  assert.ok(order.indexOf('JRB') < order.indexOf('GS'), 'the seat is answered before the round is announced');
   return clients;
 }
 
