@@ -10,12 +10,14 @@
 #include "app/AppEntry.h"
 #include "app/Extras.h"
 #include "app/FacebookPlugin.h"
+#include "app/HostCallbacks.h"
 #include "app/PushPlugin.h"
 #include "app/detail/SignupRefusal.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/services/Log.h"
+#include "engine/services/MainThreadQueue.h"
 
 namespace {
 
@@ -216,6 +218,17 @@ TEST_F(SceneFlowTest, ARefusalReadsBanBeforeCountryAndClearsTheLogin) {
     EXPECT_EQ(controller->currentScene, GameController::kLobby);
     // The lobby has no refusal popup: the player is told by a toast.
     EXPECT_EQ(host->calls.back(), "displayToastMessage(You are banned)");
+}
+
+TEST_F(SceneFlowTest, HostCallbacksActOnTheNextFrameAndOnlyOnTheirScreen) {
+    HostCallbacks::restoreDefaultHandlers();
+    controller->currentScene = GameController::kTable;
+    HostCallbacks::setUserAvatar();  // the table has no avatar to show: nothing happens
+    HostCallbacks::btnEnable();
+    EXPECT_FALSE(isStored("isVideoLoaded"));
+    engine::MainThreadQueue::instance().drain();
+    EXPECT_EQ(storedText("isVideoLoaded"), "isVideoLoadedtrue");
+    EXPECT_EQ(controller->currentScene, GameController::kTable);
 }
 
 TEST_F(SceneFlowTest, AnalyticsNamesGoToTheHostWhateverTheSwitchSays) {
