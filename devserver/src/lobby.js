@@ -214,6 +214,7 @@ class Lobby {
       });
     }
     const u = this.store.user(p.id);
+    if (!u) return refuse(session, 'TUI', 'no player on that seat');
     session.send('TUI', {
       sno: index + 1, id: p.id, un: u.uname, chips: p.chips, roundP: u.rounds_played, roundW: u.rounds_won,
       aWinC: u.chips_won, cli: u.level,
