@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include "engine/base/Node.h"
 #include "engine/render/Renderer.h"
 
@@ -39,6 +40,8 @@ class Scale9Sprite : public Node {
 
     SpriteFrame* _frame = nullptr;
     Rect _capInsets;
+    std::vector<Vertex> _vertices;  // reused from frame to frame
+    std::vector<uint16_t> _indices;
 };
 
 }  // namespace engine
