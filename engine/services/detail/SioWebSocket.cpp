@@ -36,23 +36,10 @@ using boost::system::error_code;
 
 // ---- The I/O thread -------------------------------------------------------------------------
 
-// After each burst of work the thread keeps polling for a short while instead of sleeping at
-// once: a reply or an emit that follows closely is then handled without a thread wake-up,
-// which is most of a local round trip. Idle, it sleeps in the reactor as usual.
-void runIo(net::io_context& io) {
-    constexpr auto kSpin = std::chrono::microseconds(50);
-    while (io.run_one() > 0) {
-        auto until = std::chrono::steady_clock::now() + kSpin;
-        while (std::chrono::steady_clock::now() < until)
-            if (io.poll() > 0) until = std::chrono::steady_clock::now() + kSpin;
-        if (io.stopped()) return;
-    }
-}
-
 struct IoThread {
     net::io_context io{1};
     net::executor_work_guard<net::io_context::executor_type> work{net::make_work_guard(io)};
-    std::thread thread{[this] { runIo(io); }};
+    std::thread thread{[this] { io.run(); }};
 };
 
 std::mutex gIoMutex;
