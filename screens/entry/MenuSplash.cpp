@@ -7,6 +7,7 @@
 #include "engine/base/Scene.h"
 #include "engine/base/Sprite.h"
 #include "engine/services/DeviceLanguage.h"
+#include "screens/entry/PicturePrefetch.h"
 
 namespace {
 constexpr const char* kLoadingKey = "updateLoading";
@@ -34,7 +35,7 @@ MenuSplash* MenuSplash::create() {
     return layer;
 }
 
-MenuSplash::MenuSplash() {
+MenuSplash::MenuSplash() : _pictures(std::make_unique<PicturePrefetch>(imageList)) {
     addPictures();
     GameController* controller = GameController::getInstance();
     controller->setAnalyticsOperation("Splash_screen");
@@ -52,6 +53,8 @@ MenuSplash::MenuSplash() {
     loadStoredData();
     controller->setSEngineIOListener(0);
 }
+
+MenuSplash::~MenuSplash() = default;
 
 void MenuSplash::addPictures() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();

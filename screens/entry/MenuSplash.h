@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace engine {
 class Scene;
 }
+class PicturePrefetch;
 
 // Screen 0: the maker's logo, then the title artwork for at least four seconds, while the
 // stored settings are normalised, the controller takes the sign-up slots and the big
@@ -33,11 +35,14 @@ class MenuSplash : public engine::Layer {
     // Reads every start-up key with its default and writes it back, resets the per-start-up
     // flags and loads the sound, vibration and analytics switches into the controller.
     void loadStoredData();
-    // One file a frame; once all are in and four seconds passed, leaves for the next screen.
+    // One file a frame (a picture whose decode is not done yet waits for a later frame); once
+    // all are in and four seconds passed, leaves for the next screen.
     void updateLoading(float dt);
 
     // Calls of updateLoading so far.
     int32_t count = 0;
+
+    ~MenuSplash() override;
 
   protected:
     MenuSplash();
@@ -45,4 +50,7 @@ class MenuSplash : public engine::Layer {
   private:
     void addPictures();
     void leave();
+
+    // The pictures of imageList, decoded off the main thread while the logo shows.
+    std::unique_ptr<PicturePrefetch> _pictures;
 };

@@ -4,11 +4,13 @@
 #include "app/Extras.h"
 #include "app/GameController.h"
 #include "app/PushPlugin.h"
+#include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Log.h"
 #include "screens/entry/MenuSplash.h"
+#include "screens/entry/PicturePrefetch.h"
 
 void MenuSplash::loadStoredData() {
     GameController* gc = GameController::getInstance();
@@ -58,7 +60,12 @@ void MenuSplash::updateLoading(float /*dt*/) {
     const int effects = music + static_cast<int>(sfxList.size());
     // A file that does not load is skipped: the caches log it and the next frame goes on.
     if (count < images) {
-        engine::TextureCache::getInstance()->addImage(imageList[count]);
+        engine::Image* picture = nullptr;
+        if (!_pictures->take(static_cast<size_t>(count), picture)) return;  // still decoding
+        if (picture) {
+            engine::TextureCache::getInstance()->addImage(picture, imageList[count]);
+            picture->release();
+        }
     } else if (count < sheets) {
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plistList[count - images]);
     } else if (count < music) {

@@ -1,5 +1,6 @@
 #include "screens/entry/MenuSplash.h"
 
+#include "engine/base/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/DeviceLanguage.h"
@@ -21,16 +22,19 @@ class SplashChoiceTest : public EntryScreenTest {
 TEST_F(SplashTest, FirstStartLoadsEverythingAndLeavesForLoginModeAfterFourSeconds) {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     harness.run(MenuSplash::scene());
+    const engine::RefPtr<MenuSplash> splash = screen<MenuSplash>();
+    ASSERT_NE(splash.get(), nullptr);
     harness.capture("entry/splash-start.png");
     harness.advance(1.5);
     harness.capture("entry/splash.png");
-    harness.advance(2.3);  // 3.8 s: everything is loaded, but the minimum time has not passed
-    ASSERT_NE(screen<MenuSplash>(), nullptr);
-    EXPECT_GE(screen<MenuSplash>()->count, 22);
+    harness.advance(2.3);  // 3.8 s: the minimum time has not passed, whatever is loaded
     EXPECT_EQ(gc()->currentScene, 0);
 
-    harness.advance(0.4);
+    // The pictures decode on a worker, so real time may be needed before the last one is in.
+    ASSERT_TRUE(advanceUntil([&] { return gc()->currentScene != 0; }, 10));
     EXPECT_EQ(gc()->currentScene, GameController::kLoginMode);
+    EXPECT_GE(engine::Director::getInstance()->getTotalTime(), 4.0);
+    EXPECT_GE(splash->count, 23) << "22 files, then the frame that leaves";
     harness.step();
     EXPECT_NE(screen<MenuLoginMode>(), nullptr);
 
@@ -42,8 +46,10 @@ TEST_F(SplashTest, FirstStartLoadsEverythingAndLeavesForLoginModeAfterFourSecond
     EXPECT_EQ(stored("connectAs"), "");
     EXPECT_TRUE(hostCalled("loadAds(3)"));
     EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("card_bg.png"));
-    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey("tournamentPenal.png"),
-              nullptr);
+    for (const std::string& picture : MenuSplash::imageList) {
+        EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(picture), nullptr)
+            << picture;
+    }
 }
 
 TEST_F(SplashChoiceTest, StoredLoginModeAndConsentChooseTheNextScreen) {
@@ -66,7 +72,8 @@ TEST_F(SplashChoiceTest, StoredLoginModeAndConsentChooseTheNextScreen) {
         gc()->setStringForKey("connectAs", c.connectAs);
         gc()->setStringForKey("connectMode", "GuestBtn");
         harness.run(MenuSplash::scene());
-        harness.advance(4.2);
+        harness.advance(4);
+        EXPECT_TRUE(advanceUntil([&] { return gc()->currentScene != 0; }, 10));
         EXPECT_EQ(gc()->currentScene, c.next);
         harness.step();
     }
