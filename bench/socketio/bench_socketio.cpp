@@ -45,21 +45,21 @@ struct Connection : SIODelegate {
         return true;
     }
 
-    // Drains the main-thread queue whenever something arrives: a short spin first (as a busy
-    // frame loop would catch it), then sleeping until something is posted.
+    // Drains the main-thread queue whenever something arrives: polling it for `spinMicros`
+    // first (as a busy frame loop would catch it), then sleeping until something is posted.
     template <class Done>
-    bool waitFor(Done done) {
+    bool waitFor(Done done, int spinMicros = 200) {
         auto deadline = Clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (failed || Clock::now() > deadline) return false;
-            awaitPosts();
+            awaitPosts(spinMicros);
         }
         return true;
     }
 
-    static void awaitPosts() {
+    static void awaitPosts(int spinMicros = 200) {
         auto& queue = engine::MainThreadQueue::instance();
-        auto spinUntil = Clock::now() + std::chrono::microseconds(200);
+        auto spinUntil = Clock::now() + std::chrono::microseconds(spinMicros);
         while (queue.pending() == 0 && Clock::now() < spinUntil) {
         }
         if (queue.pending() == 0) queue.waitForPosts(std::chrono::milliseconds(1));
@@ -79,7 +79,7 @@ void BM_SocketRoundTrip300(benchmark::State& state) {
         auto start = Clock::now();
         size_t want = c.replies + 1;
         c.client->emit("req", kText);
-        if (!c.waitFor([&] { return c.replies >= want; })) {
+        if (!c.waitFor([&] { return c.replies >= want; }, static_cast<int>(state.range(0)))) {
             state.SkipWithError("lost the connection");
             return;
         }
@@ -89,7 +89,14 @@ void BM_SocketRoundTrip300(benchmark::State& state) {
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 }
-BENCHMARK(BM_SocketRoundTrip300)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+// The argument is how long the waiting main loop polls before it sleeps (0: it sleeps at once
+// and every reply costs a thread wake-up).
+BENCHMARK(BM_SocketRoundTrip300)
+    ->ArgName("poll_us")
+    ->Arg(200)
+    ->Arg(0)
+    ->Iterations(5000)
+    ->Unit(benchmark::kMicrosecond);
 
 // Messages per second with up to 100 in flight (both directions counted once per echo).
 void BM_SocketThroughput300(benchmark::State& state) {
