@@ -123,8 +123,8 @@ TEST_F(SocketIOLifetimeTest, ClosedClientStaysUsableUntilDestroyed) {
 }
 
 TEST_F(SocketIOLifetimeTest, BadAddressesGiveErrors) {
-    for (const char* uri : {"", "localhost:8007", "ftp://127.0.0.1:1", "ws://:8007",
-                            "ws://127.0.0.1:99999", "ws://127.0.0.1:80x", "ws://[::1"}) {
+    // The parser has its own table; here only that a bad address ends in onError.
+    for (const char* uri : {"", "ftp://127.0.0.1:1"}) {
         SCOPED_TRACE(uri);
         Counting delegate;
         SocketIO::connect(uri, delegate);
