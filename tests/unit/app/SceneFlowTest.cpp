@@ -4,6 +4,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "AppTestSupport.h"
 #include "RecordingExtras.h"
@@ -26,8 +27,12 @@ class SceneFlowTest : public AppTest {
     void SetUp() override {
         AppTest::SetUp();
         engine::Director::getInstance()->reset();
-        logged.clear();
-        engine::setLogSink([](const std::string& line) { logged.push_back(line); });
+        clearLog();
+        // Worker threads (HTTP of the screens) log too.
+        engine::setLogSink([](const std::string& line) {
+            std::lock_guard<std::mutex> lock(logMutex);
+            logged.push_back(line);
+        });
         host = new RecordingExtras;
         savedExtras = controller->extras;
         controller->extras = Extras::createWith(host);
@@ -50,10 +55,21 @@ class SceneFlowTest : public AppTest {
         controller->onConnect(code, document);
     }
 
+    static void clearLog() {
+        std::lock_guard<std::mutex> lock(logMutex);
+        logged.clear();
+    }
+    static bool wasLogged(const std::string& line) {
+        std::lock_guard<std::mutex> lock(logMutex);
+        return std::find(logged.begin(), logged.end(), line) != logged.end();
+    }
+
+    static std::mutex logMutex;
     static std::vector<std::string> logged;
     RecordingExtras* host = nullptr;
     Extras* savedExtras = nullptr;
 };
+std::mutex SceneFlowTest::logMutex;
 std::vector<std::string> SceneFlowTest::logged;
 
 TEST_F(SceneFlowTest, CreateSceneKeepsTheCurrentAndPreviousNumbersAndLogsEachCall) {
@@ -73,17 +89,16 @@ TEST_F(SceneFlowTest, CreateSceneKeepsTheCurrentAndPreviousNumbersAndLogsEachCal
                           {9, 4, false},
                           {-1, 9, false},
                           {GameController::kConsent, -1, true}};
-    engine::Scene* before = table;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.number);
-        logged.clear();
+        clearLog();
+        // Marked rather than compared by address: a new scene may reuse a freed one's memory.
+        running()->setName("before");
         controller->createScene(step.number, 7);
         EXPECT_EQ(controller->currentScene, step.number);
         EXPECT_EQ(controller->previousScene, step.previous);
-        EXPECT_EQ(logged.front(), "createScene " + std::to_string(step.number));
-        engine::Scene* now = running();
-        EXPECT_EQ(now != before, step.replacesTheScene);
-        before = now;
+        EXPECT_TRUE(wasLogged("createScene " + std::to_string(step.number)));
+        EXPECT_EQ(running()->getName() != "before", step.replacesTheScene);
     }
 }
 
@@ -122,7 +137,7 @@ TEST_F(SceneFlowTest, StartUpListensToThePlugInsFitsTheFrameAndShowsTheSplash) {
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
     EXPECT_EQ(controller->currentScene, GameController::kSplash);
     EXPECT_NE(running(), nullptr);
-    EXPECT_NE(std::find(logged.begin(), logged.end(), "createScene 0"), logged.end());
+    EXPECT_TRUE(wasLogged("createScene 0"));
 
     AppEntry::enterBackground();
     EXPECT_TRUE(director->isPaused());
