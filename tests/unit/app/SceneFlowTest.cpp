@@ -4,6 +4,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <climits>
 #include <mutex>
 
 #include "AppTestSupport.h"
@@ -151,7 +152,7 @@ TEST_F(SceneFlowTest, ASignUpWithDataStoresTheServersConfigurationAndOpensTheLob
     controller->currentScene = GameController::kLoginMode;
     controller->setStringForKey("HighCard3", "old");
     reply(0, R"({"en":"SIGNUP","data":{"_id":"u-77","ukey":"k1","IS_DELETE_ON":1,
-        "REWARD_VIDEO_TIME_IN_MINUTES":30,"REWARD_VIDEO_BONUS_CHIPS":500,"cli":7,"clp":42.5,
+        "REWARD_VIDEO_TIME_IN_MINUTES":30.0,"REWARD_VIDEO_BONUS_CHIPS":5e12,"cli":7,"clp":42.5,
         "hcard":["K-14-","F-13-"],"dbInfo":{"isdb":1,"day":3,"bonus":2500},
         "TBUYI":[1000,5000,"x",10000],"DBS":[100,200,300],"PBUYI":[50]}})");
 
@@ -160,7 +161,7 @@ TEST_F(SceneFlowTest, ASignUpWithDataStoresTheServersConfigurationAndOpensTheLob
     EXPECT_EQ(controller->userKey, "k1");
     EXPECT_EQ(controller->isDeleteOn, 1);
     EXPECT_EQ(controller->rewardVideoTimeInMinutes, 30);
-    EXPECT_EQ(controller->rewardVideoBonusChips, 500);
+    EXPECT_EQ(controller->rewardVideoBonusChips, INT_MAX);  // clamped, not wrapped
     EXPECT_EQ(controller->tableBuyIns, (std::vector<int>{1000, 5000, 10000}));
     EXPECT_EQ(controller->dailyBonusChips, (std::vector<int>{100, 200, 300}));
     EXPECT_EQ(controller->privateBuyIns, std::vector<int>{50});
