@@ -64,7 +64,7 @@ class GameController : public FacebookListener, public PushListener {
     bool isBGMEnabled = false;
     bool isAnalyticEnabled = false;
     bool isVibrateEnabled = false;
-    Extras* extras = nullptr;
+    Extras* extras = nullptr;  // made on first use: call getExtras()
     int32_t lastMDay = 0;
     int32_t lastMonth = 0;
     int32_t lastYear = 0;
