@@ -1,11 +1,12 @@
 // Server frames, as random as they come, through the packet decoders and the protocol
-// conversation of both generations. The first byte picks the protocol and when heartbeat
-// timers fire; the rest is split into frames at newlines.
+// conversation of both generations; the address parser takes the same bytes. The first byte
+// picks the protocol and when heartbeat timers fire; the rest is split into frames at newlines.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/services/detail/SioAddress.h"
 #include "engine/services/detail/SioPacket.h"
 #include "engine/services/detail/SioStateMachine.h"
 
@@ -45,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (decodeSio(input, packet, error)) decodeEventArgs(packet.json, control & 2, event, error);
     EioHandshake handshake;
     parseHandshake(input, handshake, error);
+    Address address;
+    parseAddress(std::string(input), address, error);
 
     Sink sink;
     SioStateMachine machine(control & 1 ? SIOProtocol::EIO3 : SIOProtocol::EIO4, sink);
