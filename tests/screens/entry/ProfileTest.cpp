@@ -55,6 +55,17 @@ TEST_F(ProfileTest, FirstVisitProposesTheDeviceNameAndSavesAvatarSix) {
     EXPECT_FALSE(profile->isLoadingShown) << "a guest sent here by a tap is not signed in at once";
 }
 
+TEST_F(ProfileTest, ChosenAvatarWithoutItsPhotoIsDrawnAgain) {
+    gc()->setIntegerForKey("ProfileSelected", 3);
+    MenuProfile* profile = open();
+    EXPECT_EQ(profile->selectedAvatar, 3);
+    EXPECT_EQ(stored("ProfileSelected"), "3");
+    EXPECT_EQ(savedPhoto().width, MenuProfile::kPictureSize);
+    EXPECT_EQ(
+        static_cast<engine::Sprite*>(profile->avatarButton->getNormalImage())->getSpriteFrame(),
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("profile_selected3.png"));
+}
+
 TEST_F(ProfileTest, ShortDeviceIdIsUsedWhole) {
     host->text = "AB";
     EXPECT_EQ(open()->nameBox->getText(), "GuestAB");
