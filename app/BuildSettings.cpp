@@ -37,11 +37,13 @@ engine::Config& layers() {
     return config;
 }
 
+// An empty value counts as unset: an empty key or host is never what a file meant.
 std::string value(const std::string& name) {
     auto it = compiledDefaults().find(name);
     std::string fallback = it == compiledDefaults().end() ? std::string() : it->second;
     std::lock_guard<std::mutex> lock(settingsMutex);
-    return layers().getString(name, fallback);
+    std::string text = layers().getString(name, fallback);
+    return text.empty() ? fallback : text;
 }
 
 std::string address(const std::string& name) {

@@ -110,6 +110,11 @@ TEST_F(BuildSettingsTest, BadLayersAndValuesFallBackWithoutEchoingSecrets) {
     EXPECT_EQ(BuildSettings::wireKey(), "k5rw8qm4td6yb7ne");
     EXPECT_EQ(logged.find("SECRET-KEY-42"), std::string::npos) << logged;
 
+    BuildSettings::set("wireKey", "");
+    BuildSettings::set("gameServerHost", "");
+    EXPECT_EQ(BuildSettings::wireKey(), "k5rw8qm4td6yb7ne");
+    EXPECT_EQ(BuildSettings::gameServerHost(), "127.0.0.1");
+
     BuildSettings::set("socketProtocol", "EIO9");
     EXPECT_EQ(BuildSettings::socketProtocol(), "EIO4");
     BuildSettings::set("socketProtocol", "EIO3");
