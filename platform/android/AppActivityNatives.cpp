@@ -47,4 +47,9 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_6;
 }
 
+JNIEXPORT void JNICALL JNI_OnUnload(JavaVM*, void*) {
+    setExtrasFactory(nullptr);
+    JniBridge::detach();
+}
+
 }  // extern "C"

@@ -15,6 +15,7 @@
 #include "platform/android/JniBridge.h"
 
 extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
+extern "C" void JNI_OnUnload(JavaVM* vm, void* reserved);
 
 namespace {
 
@@ -167,6 +168,15 @@ TEST_F(JniBridgeTest, AHostWithoutTheMethodsKeepsTheDefaultsAndNoExceptionPendin
     extras->kochavaTracting("Lobby");
     EXPECT_EQ(takeHostCalls(host), "displayToastMessage(hello)\nkochavaTracting(Lobby)\n");
     env->DeleteLocalRef(host);
+}
+
+TEST_F(JniBridgeTest, AfterUnloadingTheFacadeFallsBackToItsDefaults) {
+    JNI_OnUnload(JavaVmFixture::vm(), nullptr);
+    EXPECT_FALSE(JniBridge::isAttached());
+    extras = Extras::create();
+    EXPECT_EQ(extras->impl(), nullptr);
+    EXPECT_EQ(extras->getUniqueID(), "VOLTEM8603519274");
+    EXPECT_EQ(extras->getCountry(), "null");
 }
 
 TEST_F(JniBridgeTest, NativesCalledFromAJavaThreadRunOnTheNextMainThreadFrame) {
