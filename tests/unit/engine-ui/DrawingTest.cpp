@@ -4,6 +4,8 @@
 #include "engine/ui/Scale9Sprite.h"
 #include "tests/unit/engine-ui/WidgetFixture.h"
 
+#include <cstdlib>
+
 namespace {
 
 using engine::Color4B;
@@ -106,6 +108,32 @@ TEST_F(DrawingTest, NineSliceKeepsItsCornersWhileTheMiddleStretches) {
     EXPECT_EQ(h.pixelAt(Vec2(250, 125)), green) << "middle";
     EXPECT_EQ(h.pixelAt(Vec2(115, 130)), green) << "10 from the left is already the middle";
     EXPECT_EQ(h.pixelAt(Vec2(405, 130)), kBlack) << "nothing beyond the drawn size";
+}
+
+TEST_F(DrawingTest, ANineSliceAtItsOwnSizeLooksLikeThePicture) {
+    // A thin frame shows any seam between the parts; half-point positions put the part edges
+    // between pixels.
+    widgets_test::addPicture("field.png", 205, 53, {30, 30, 30, 255}, {250, 200, 60, 255}, 2);
+    auto* field = engine::Scale9Sprite::create("field.png");
+    field->setAnchorPoint(Vec2::ZERO);
+    field->setPosition(100.5f, 100.5f);
+    layer->addChild(field);
+    auto* picture = engine::Sprite::createWithSpriteFrameName("field.png");
+    picture->setAnchorPoint(Vec2::ZERO);
+    picture->setPosition(400.5f, 100.5f);
+    layer->addChild(picture);
+    h.step();
+    engine::Image frame;
+    ASSERT_TRUE(h.captureImage(frame));
+    int differing = 0;
+    for (int row = 720 - 158; row < 720 - 98; ++row) {
+        for (int x = 98; x < 308; ++x) {
+            const Color4B a = frame.getPixel(x, row);
+            const Color4B b = frame.getPixel(x + 300, row);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
