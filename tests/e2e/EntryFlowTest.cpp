@@ -15,8 +15,8 @@ using e2e::GameRun;
 
 using Scenes = std::vector<int>;
 
-// The splash needs 4 s; a little more lets the next screen settle.
-const char* const kPastSplash = "wait 5";
+// The splash needs 4 s and its files; the margin covers slow sanitizer builds.
+const char* const kPastSplash = "wait 7";
 
 class EntryFlow : public ::testing::Test {
   protected:
@@ -25,7 +25,7 @@ class EntryFlow : public ::testing::Test {
     }
 
     GameOptions options(const std::string& shots, std::vector<std::string> script,
-                        double seconds = 20) const {
+                        double seconds = 25) const {
         GameOptions o;
         o.dataDir = data.path();
         o.server = server.hostAndPort();
@@ -46,7 +46,7 @@ class EntryFlow : public ::testing::Test {
 std::vector<std::string> guestSignUp(const std::string& name) {
     return {"tap playAsGuest", "wait 0.5",     "shot guest-popup", "tap ok",
             "wait 1.5",        "shot profile", "tap nameBox",      "type " + name,
-            "tap play",        "wait 4",       "shot lobby"};
+            "tap play",        "wait 6",       "shot lobby"};
 }
 
 // The login-mode screen shown again after the first one. (A disconnection is reported twice,
@@ -84,7 +84,7 @@ TEST_F(EntryFlow, GuestSignsUpAndIsSignedInAgainOnTheNextStart) {
     EXPECT_EQ(photo.status, 200);
     EXPECT_EQ(photo.body.substr(0, 4), "\x89PNG");
 
-    const GameRun again = e2e::runGame(options("guest-again", {"wait 9", "shot lobby"}));
+    const GameRun again = e2e::runGame(options("guest-again", {"wait 12", "shot lobby"}));
     EXPECT_EQ(again.scenes, (Scenes{0, 4, 2})) << again.log;
     EXPECT_EQ(stored("userID"), userId) << "the same guest signs in again";
 }
@@ -103,7 +103,7 @@ TEST_F(EntryFlow, EuDeviceGivesConsentBeforeSigningUp) {
 
 TEST_F(EntryFlow, FacebookLoginSignsInThroughTheController) {
     const GameRun run =
-        e2e::runGame(options("facebook", {kPastSplash, "tap playAsFb", "wait 4", "shot lobby"}));
+        e2e::runGame(options("facebook", {kPastSplash, "tap playAsFb", "wait 6", "shot lobby"}));
     ASSERT_EQ(run.scenes, (Scenes{0, 1, 2})) << run.log;
     EXPECT_EQ(stored("connectAs"), "Fb");
     EXPECT_FALSE(stored("userID").empty());
