@@ -30,3 +30,13 @@ void setButtonFile(engine::MenuItemSprite* button, const std::string& fileName) 
     button->setNormalImage(engine::Sprite::create(fileName));
     button->setSelectedImage(pressed(engine::Sprite::create(fileName)));
 }
+
+std::string senderName(engine::Ref* sender) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    return node ? node->getName() : "";
+}
+
+void showButton(engine::MenuItemSprite* button, bool shown) {
+    button->setVisible(shown);
+    button->setEnabled(shown);
+}

@@ -15,5 +15,11 @@ using ButtonCallback = std::function<void(engine::Ref* sender)>;
 engine::MenuItemSprite* frameButton(const std::string& frameName, const ButtonCallback& callback);
 engine::MenuItemSprite* fileButton(const std::string& fileName, const ButtonCallback& callback);
 
+// The name of the node that called a handler ("" for anything else).
+std::string senderName(engine::Ref* sender);
+
+// Shows and enables a button, or hides and disables it.
+void showButton(engine::MenuItemSprite* button, bool shown);
+
 // Gives an existing button new pictures of a file, the pressed one again at opacity 150.
 void setButtonFile(engine::MenuItemSprite* button, const std::string& fileName);

@@ -73,3 +73,28 @@ void MessagePopup::close(engine::Node* dim) {
     shrink->setTag(kScaleTag);
     runAction(shrink);
 }
+
+UpdatePopup* UpdatePopup::create(const ButtonCallback& onOption) {
+    auto* popup = new UpdatePopup(onOption);
+    popup->autorelease();
+    return popup;
+}
+
+UpdatePopup::UpdatePopup(const ButtonCallback& onOption)
+    : MessagePopup("update your version.", 30, engine::TextHAlignment::CENTER, engine::Vec2::ZERO) {
+    const engine::Size p = panelSize();
+    message()->setPosition(p.width / 2, p.height / 2 - 20);
+    updateNowButton =
+        addButton("ok", "updateNow.png", {p.width / 2 + 90, p.height / 2 - 90}, onOption);
+    updateLaterButton =
+        addButton("cancle", "updateLater.png", {p.width / 2 - 90, p.height / 2 - 90}, onOption);
+    banButton = addButton("ban", "ok_button.png", {p.width / 2, p.height / 2 - 90}, onOption);
+    showButton(banButton, false);
+}
+
+void UpdatePopup::showRefusal(const std::string& text, bool banned) {
+    message()->setString(text);
+    showButton(updateNowButton, !banned);
+    showButton(updateLaterButton, !banned);
+    showButton(banButton, banned);
+}

@@ -41,3 +41,20 @@ class MessagePopup : public engine::Layer {
     engine::Menu* _menu = nullptr;
     engine::Size _panelSize;
 };
+
+// The server's refusal of a sign-up: "update your version." (replaced by the server's text)
+// with "ok" (update now) and "cancle" (later), or with only "ban" (acknowledge) for a ban or a
+// denied country.
+class UpdatePopup : public MessagePopup {
+  public:
+    static UpdatePopup* create(const ButtonCallback& onOption);
+    // Shows the message with the buttons of an update (`banned` false) or of a ban.
+    void showRefusal(const std::string& text, bool banned);
+
+    engine::MenuItemSprite* updateNowButton = nullptr;    // "ok"
+    engine::MenuItemSprite* updateLaterButton = nullptr;  // "cancle"
+    engine::MenuItemSprite* banButton = nullptr;          // "ban"
+
+  protected:
+    explicit UpdatePopup(const ButtonCallback& onOption);
+};

@@ -16,6 +16,7 @@ class Scene;
 }  // namespace engine
 class LoadingLayer;
 class MessagePopup;
+class UpdatePopup;
 
 // Screen 1: play with Facebook or as a guest, over the mode background with its turning star
 // and twinkling sparkles. Every other screen falls back here when the connection is lost.
@@ -77,7 +78,7 @@ class MenuLoginMode : public engine::Layer {
     engine::LayerColor* dimLayer = nullptr;
     LoadingLayer* loadingLayer = nullptr;
     MessagePopup* instructionPopup = nullptr;
-    MessagePopup* updatePopup = nullptr;
+    UpdatePopup* updatePopup = nullptr;
     MessagePopup* errorPopup = nullptr;
 
   protected:

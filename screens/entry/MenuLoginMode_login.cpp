@@ -1,7 +1,6 @@
 // The two ways in: Facebook after a check of the internet with the IP-to-country service,
 // and the guest confirmation that leads to the guest profile screen.
 
-#include "app/BuildSettings.h"
 #include "app/Extras.h"
 #include "app/FacebookPlugin.h"
 #include "app/GameController.h"
@@ -10,23 +9,15 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "net/SEngineIO.h"
+#include "screens/common/Buttons.h"
 #include "screens/common/CountryReply.h"
 #include "screens/common/MessagePopup.h"
 #include "screens/entry/MenuLoginMode.h"
 
-namespace {
-
-std::string nameOf(engine::Ref* sender) {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    return node ? node->getName() : "";
-}
-
-}  // namespace
-
 void MenuLoginMode::loginOptionSelectCallBack(engine::Ref* sender) {
     if (isLoadingShown || isInstructionShown || isErrorPopupShown || isUpdatePopupShown) return;
     GameController* gc = GameController::getInstance();
-    const std::string name = nameOf(sender);
+    const std::string name = senderName(sender);
     if (name == "playAsGuest") {
         gc->playSFX("sfx_btn_press.mp3");
         guestButton->setEnabled(false);
@@ -49,16 +40,12 @@ void MenuLoginMode::loginOptionSelectCallBack(engine::Ref* sender) {
 }
 
 void MenuLoginMode::checkInternet() {
-    engine::network::HttpRequest request;
-    request.url = BuildSettings::ipCountryAddress() + "/self";
-    request.tag = "ipCountry";
-    request.callback = _life.guard(
+    engine::log("login mode: checking the internet with the IP-to-country service");
+    _countryRequest = askCountry(_life.guard(
         [this](engine::network::HttpClient* client, engine::network::HttpResponse& response) {
             _countryRequest = 0;
             onHttpRequestCompleted(client, response);
-        });
-    engine::log("login mode: checking the internet with the IP-to-country service");
-    _countryRequest = engine::network::HttpClient::getInstance()->send(std::move(request));
+        }));
 }
 
 void MenuLoginMode::onHttpRequestCompleted(engine::network::HttpClient* /*client*/,
@@ -110,7 +97,7 @@ void MenuLoginMode::enableLoginButtons() {
 void MenuLoginMode::instructionOption(engine::Ref* sender) {
     if (!isInstructionShown) return;
     GameController* gc = GameController::getInstance();
-    const std::string name = nameOf(sender);
+    const std::string name = senderName(sender);
     if (name == "ok") {
         if (gc->getExtras()->getUniqueID() == "null") {
             gc->getExtras()->displayToastMessage("Something went wrong..!");

@@ -8,23 +8,12 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "net/SEngineIO.h"
+#include "screens/common/Buttons.h"
 #include "screens/common/MessagePopup.h"
 #include "screens/entry/MenuLoginMode.h"
 
 namespace {
-
 constexpr int kPopupZ = 10;
-
-std::string nameOf(engine::Ref* sender) {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    return node ? node->getName() : "";
-}
-
-void showButton(engine::MenuItemSprite* button, bool shown) {
-    button->setVisible(shown);
-    button->setEnabled(shown);
-}
-
 }  // namespace
 
 void MenuLoginMode::createInstructionLayer() {
@@ -54,18 +43,10 @@ void MenuLoginMode::hideInstruction() {
 }
 
 void MenuLoginMode::createUpdateLayer() {
-    updatePopup = MessagePopup::create("update your version.", 30, engine::TextHAlignment::CENTER,
-                                       engine::Vec2::ZERO);
-    const engine::Size p = updatePopup->panelSize();
-    updatePopup->message()->setPosition(p.width / 2, p.height / 2 - 20);
-    auto onOption = [this](engine::Ref* sender) { updatePopupOption(sender); };
-    updateNowButton = updatePopup->addButton("ok", "updateNow.png",
-                                             {p.width / 2 + 90, p.height / 2 - 90}, onOption);
-    updateLaterButton = updatePopup->addButton("cancle", "updateLater.png",
-                                               {p.width / 2 - 90, p.height / 2 - 90}, onOption);
-    banButton =
-        updatePopup->addButton("ban", "ok_button.png", {p.width / 2, p.height / 2 - 90}, onOption);
-    showButton(banButton, false);
+    updatePopup = UpdatePopup::create([this](engine::Ref* sender) { updatePopupOption(sender); });
+    updateNowButton = updatePopup->updateNowButton;
+    updateLaterButton = updatePopup->updateLaterButton;
+    banButton = updatePopup->banButton;
     addChild(updatePopup, kPopupZ);
 }
 
@@ -78,22 +59,19 @@ void MenuLoginMode::openUpdateLayer(std::string message, int isBan, bool isCount
     takeNetworkSlots();
     isUpdatePopupShown = true;
     updatePopup->open(dimLayer);
-    updatePopup->message()->setString(message);
     if (isBan == 1 || isCountryDeny) {
-        showButton(updateNowButton, false);
-        showButton(updateLaterButton, false);
-        showButton(banButton, true);
+        updatePopup->showRefusal(message, true);
     } else if (isBan == 0) {
-        showButton(updateNowButton, true);
-        showButton(updateLaterButton, true);
-        showButton(banButton, false);
+        updatePopup->showRefusal(message, false);
+    } else {
+        updatePopup->message()->setString(message);
     }
 }
 
 void MenuLoginMode::updatePopupOption(engine::Ref* sender) {
     if (!isUpdatePopupShown) return;
     GameController* gc = GameController::getInstance();
-    const std::string name = nameOf(sender);
+    const std::string name = senderName(sender);
     if (name == "ok") {
         gc->playSFX("sfx_btn_press.mp3");
         SEngineIO::getInstance()->disConnectUser();

@@ -19,7 +19,7 @@ class ScrollView;
 class Sprite;
 }  // namespace engine
 class LoadingLayer;
-class MessagePopup;
+class UpdatePopup;
 
 // Screen 4: a guest picks a name and a picture (one of six avatars, or a photo from the camera
 // or the gallery through the host) and plays; the screen checks the internet, signs the guest
@@ -90,7 +90,7 @@ class MenuProfile : public engine::Layer {
     engine::MenuItemSprite* banButton = nullptr;          // "ban"
     engine::LayerColor* dimLayer = nullptr;
     LoadingLayer* loadingLayer = nullptr;
-    MessagePopup* updatePopup = nullptr;
+    UpdatePopup* updatePopup = nullptr;
 
   protected:
     MenuProfile();

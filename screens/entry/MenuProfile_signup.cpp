@@ -5,7 +5,6 @@
 
 #include <rapidjson/document.h>
 
-#include "app/BuildSettings.h"
 #include "app/Extras.h"
 #include "app/FacebookPlugin.h"
 #include "app/GameController.h"
@@ -22,24 +21,11 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "net/SEngineIO.h"
+#include "screens/common/Buttons.h"
 #include "screens/common/CountryReply.h"
 #include "screens/common/LoadingLayer.h"
 #include "screens/common/MessagePopup.h"
 #include "screens/entry/MenuProfile.h"
-
-namespace {
-
-std::string nameOf(engine::Ref* sender) {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    return node ? node->getName() : "";
-}
-
-void showButton(engine::MenuItemSprite* button, bool shown) {
-    button->setVisible(shown);
-    button->setEnabled(shown);
-}
-
-}  // namespace
 
 void MenuProfile::createLoadingLayer() {
     loadingLayer = LoadingLayer::create();
@@ -82,16 +68,12 @@ void MenuProfile::playBtnCallBack(engine::Ref* /*sender*/) {
 }
 
 void MenuProfile::checkInternet() {
-    engine::network::HttpRequest request;
-    request.url = BuildSettings::ipCountryAddress() + "/self";
-    request.tag = "ipCountry";
-    request.callback = _life.guard(
+    engine::log("profile: checking the internet with the IP-to-country service");
+    _countryRequest = askCountry(_life.guard(
         [this](engine::network::HttpClient* client, engine::network::HttpResponse& response) {
             _countryRequest = 0;
             onHttpRequestCompleted(client, response);
-        });
-    engine::log("profile: checking the internet with the IP-to-country service");
-    _countryRequest = engine::network::HttpClient::getInstance()->send(std::move(request));
+        }));
 }
 
 void MenuProfile::onHttpRequestCompleted(engine::network::HttpClient* /*client*/,
@@ -183,18 +165,10 @@ void MenuProfile::storeSignup(rapidjson::Document& document) {
 }
 
 void MenuProfile::createUpdateLayer() {
-    updatePopup = MessagePopup::create("update your version.", 30, engine::TextHAlignment::CENTER,
-                                       engine::Vec2::ZERO);
-    const engine::Size p = updatePopup->panelSize();
-    updatePopup->message()->setPosition(p.width / 2, p.height / 2 - 20);
-    auto onOption = [this](engine::Ref* sender) { updatePopupOption(sender); };
-    updateNowButton = updatePopup->addButton("ok", "updateNow.png",
-                                             {p.width / 2 + 90, p.height / 2 - 90}, onOption);
-    updateLaterButton = updatePopup->addButton("cancle", "updateLater.png",
-                                               {p.width / 2 - 90, p.height / 2 - 90}, onOption);
-    banButton =
-        updatePopup->addButton("ban", "ok_button.png", {p.width / 2, p.height / 2 - 90}, onOption);
-    showButton(banButton, false);
+    updatePopup = UpdatePopup::create([this](engine::Ref* sender) { updatePopupOption(sender); });
+    updateNowButton = updatePopup->updateNowButton;
+    updateLaterButton = updatePopup->updateLaterButton;
+    banButton = updatePopup->banButton;
     addChild(updatePopup, 10);
 }
 
@@ -203,16 +177,13 @@ void MenuProfile::openUpdatePopup(const std::string& message, bool banned) {
     isUpdatePopupShown = true;
     if (nameBox) nameBox->setEnabled(false);
     updatePopup->open(dimLayer);
-    updatePopup->message()->setString(message);
-    showButton(updateNowButton, !banned);
-    showButton(updateLaterButton, !banned);
-    showButton(banButton, banned);
+    updatePopup->showRefusal(message, banned);
 }
 
 void MenuProfile::updatePopupOption(engine::Ref* sender) {
     if (!isUpdatePopupShown) return;
     GameController* gc = GameController::getInstance();
-    const std::string name = nameOf(sender);
+    const std::string name = senderName(sender);
     if (name == "ok") {
         gc->playSFX("sfx_btn_press.mp3");
         SEngineIO::getInstance()->disConnectUser();
