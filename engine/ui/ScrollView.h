@@ -17,9 +17,9 @@ class EventListenerTouchOneByOne;
 // clipped and cannot be touched. Children added to the view go into the inner container and
 // are placed in its coordinates (origin at its lower left).
 //
-// Menu items and other widgets inside keep their taps as long as the touch does not move
-// beyond a few points along a scrolling axis; after that the view takes the touch over and
-// the widget does not fire. A disabled view neither scrolls nor lets touches reach its
+// Menu items and other widgets inside keep their taps while the touch stays within the tap
+// distance (kTapSlop); a touch that travels further along a scrolling axis scrolls the view
+// and the widget does not fire. A disabled view neither scrolls nor lets touches reach its
 // children. With bounce the content follows a drag past its ends and springs back; without
 // it stops at the ends.
 class ScrollView : public Node, public TouchInterceptor {
