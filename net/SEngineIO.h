@@ -353,4 +353,5 @@ class SEngineIO : public engine::Node, public engine::network::SIODelegate {
     void forgetPhotoRequest(engine::network::HttpRequestId id);
 
     std::vector<engine::network::HttpRequestId> _photoRequests;
+    uint64_t _connectionSerial = 0;  // counts openConnection calls
 };

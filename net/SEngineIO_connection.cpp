@@ -49,6 +49,7 @@ void SEngineIO::openConnection() {
     const std::string address =
         "ws://" + BuildSettings::gameServerHost() + ":" + BuildSettings::gameServerPort();
     connectionState = 1;
+    ++_connectionSerial;
     // The earlier client would otherwise keep calling us; the new one replaces it.
     if (sioClient) SocketIO::destroy(sioClient);
     engine::network::SIOConnectOptions options = SocketIO::getDefaultOptions();
@@ -66,8 +67,11 @@ void SEngineIO::openConnection() {
 void SEngineIO::disConnectUser() {
     connectionState = 0;
     if (sioClient) {
+        const uint64_t connection = _connectionSerial;
         call(disconnectUserListener, 0);
-        sioClient->disconnect();
+        // A listener that connected again has already replaced (and destroyed) this client;
+        // the serial tells, where a reused address would not.
+        if (connection == _connectionSerial && sioClient) sioClient->disconnect();
     } else {
         call(disconnectUserListener, 1);
     }

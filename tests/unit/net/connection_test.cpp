@@ -80,6 +80,16 @@ TEST_F(ConnectionTest, DisconnectReportsWhetherThereWasAConnection) {
     EXPECT_TRUE(sent().empty());
 }
 
+TEST_F(ConnectionTest, ReconnectingFromTheDisconnectListenerKeepsTheNewConnection) {
+    signIn();
+    io->disconnectUserListener = [this](int) { io->connectAsFB("Ann", "-", "t", "fb"); };
+    io->disConnectUser();
+    ASSERT_EQ(sockets.clients().size(), 1u);
+    EXPECT_EQ(io->sioClient, client());
+    EXPECT_EQ(client()->disconnectCalls(), 0);
+    EXPECT_EQ(io->connectionState, 1);
+}
+
 TEST_F(ConnectionTest, CloseAndErrorReachTheirListeners) {
     int offline = 0, errors = 0;
     io->internetOffListener = [&](int status) { offline += 1 + status; };
