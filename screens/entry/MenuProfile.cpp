@@ -1,5 +1,6 @@
 #include "screens/entry/MenuProfile.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/Extras.h"
@@ -29,6 +30,21 @@ std::string avatarFrame(int number) {
     char name[40];
     std::snprintf(name, sizeof name, "profile_selected%d.png", number);
     return name;
+}
+
+// The host may hand over a photo far larger than an avatar (the desktop keeps up to
+// 512 x 512); the button shows it at the avatar's size so it keeps its place on the screen.
+engine::Node* photoPicture(const std::string& path) {
+    engine::Sprite* photo = engine::Sprite::create(path);
+    const engine::Size size = photo->getContentSize();
+    const float side = MenuProfile::kPictureSize;
+    if (size.width <= side && size.height <= side) return photo;
+    engine::Node* holder = engine::Node::create();
+    holder->setContentSize(engine::Size(side, side));
+    photo->setScale(side / std::max(size.width, size.height));
+    photo->setPosition(side / 2, side / 2);
+    holder->addChild(photo);
+    return holder;
 }
 
 }  // namespace
@@ -152,8 +168,8 @@ void MenuProfile::createItem() {
     addChild(nameBox, 2);
 
     const engine::Vec2 avatarAt(w / 2 - 215.68f, 100);
-    engine::Sprite* picture =
-        hasPhoto ? engine::Sprite::create(photoPath)
+    engine::Node* picture =
+        hasPhoto ? photoPicture(photoPath)
                  : engine::Sprite::createWithSpriteFrameName(avatarFrame(selectedAvatar));
     avatarButton = engine::MenuItemSprite::create(picture, nullptr,
                                                   [this](engine::Ref* s) { profileCallBack(s); });
@@ -244,7 +260,7 @@ void MenuProfile::profileSelectionCallBack(engine::Ref* sender) {
 
 void MenuProfile::showAvatar(engine::Ref* /*sender*/) {
     engine::TextureCache::getInstance()->removeTextureForKey(photoPath);
-    if (avatarButton) avatarButton->setNormalImage(engine::Sprite::create(photoPath));
+    if (avatarButton) avatarButton->setNormalImage(photoPicture(photoPath));
     if (selectionMarker) selectionMarker->setPosition(selectionMarker->getPositionX(), kMarkerAway);
     GameController::getInstance()->setIntegerForKey("ProfileSelected", -1);
 }

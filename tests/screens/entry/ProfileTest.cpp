@@ -101,6 +101,19 @@ TEST_F(ProfileTest, PickedAvatarReplacesThePhotoAndACameraPhotoClearsTheChoice) 
     EXPECT_GT(profile->selectionMarker->getPositionY(), 150) << "the marker leaves the strip";
 }
 
+TEST_F(ProfileTest, ALargeHostPhotoIsShownAtTheAvatarsSize) {
+    MenuProfile* profile = open();
+    engine::Image big;
+    ASSERT_TRUE(big.initWithColor(512, 384, engine::Color4B(200, 40, 40, 255)));
+    ASSERT_TRUE(big.saveToFile(MenuProfile::kPhotoFile));
+    profile->showAvatar(nullptr);
+    const engine::Rect shown = profile->avatarButton->getBoundingBox();
+    EXPECT_FLOAT_EQ(shown.size.width, MenuProfile::kPictureSize);
+    EXPECT_FLOAT_EQ(shown.size.height, MenuProfile::kPictureSize);
+    engine::Node* photo = profile->avatarButton->getNormalImage()->getChildren().front();
+    EXPECT_FLOAT_EQ(photo->getBoundingBox().size.width, MenuProfile::kPictureSize);
+}
+
 TEST_F(ProfileTest, EmptyNameWarnsForTwoSecondsAndSendsNothing) {
     MenuProfile* profile = open();
     profile->nameBox->setText("");
