@@ -39,21 +39,8 @@ void Renderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, s
 }
 
 void Renderer::drawQuad(const Texture2D* texture, const Vertex corners[4]) {
-    // A fan round the centre: SDL's software renderer takes two-triangle rectangles for
-    // plain blits and then loses rotated and mirrored texture coordinates.
-    static const uint16_t kFan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-    Vertex v[5] = {corners[0], corners[1], corners[2], corners[3], {}};
-    v[4].position = (corners[0].position + corners[2].position) * 0.5f;
-    v[4].uv = (corners[0].uv + corners[2].uv) * 0.5f;
-    auto mean = [&](uint8_t Color4B::*channel) {
-        unsigned sum = 0;
-        for (int i = 0; i < 4; ++i)
-            sum += corners[i].color.*channel;
-        return uint8_t((sum + 2) / 4);
-    };
-    v[4].color =
-        Color4B(mean(&Color4B::r), mean(&Color4B::g), mean(&Color4B::b), mean(&Color4B::a));
-    drawTriangles(texture, v, 5, kFan, 12);
+    static const uint16_t kTwoTriangles[6] = {0, 1, 2, 0, 2, 3};
+    drawTriangles(texture, corners, 4, kTwoTriangles, 6);
 }
 
 void Renderer::pushClip(const Rect& worldRect) {

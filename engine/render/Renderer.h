@@ -36,6 +36,8 @@ class Renderer {
     void drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t vertexCount,
                        const uint16_t* indices, size_t indexCount);
     // A quad given by its corners in order bottom-left, bottom-right, top-right, top-left.
+    // It goes into the list as the triangles (0, 1, 2) and (0, 2, 3); backends draw such a
+    // pair, when it is upright on screen, as one rectangle copy.
     void drawQuad(const Texture2D* texture, const Vertex corners[4]);
 
     // Clips to the screen-aligned bounds of `worldRect` intersected with the current clip.

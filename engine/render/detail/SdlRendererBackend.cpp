@@ -6,6 +6,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/TriangleSlicer.h"
+#include "engine/render/detail/UprightQuad.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -17,7 +19,12 @@ SdlRendererBackend::~SdlRendererBackend() {
 
 void SdlRendererBackend::setRenderer(SDL_Renderer* renderer) {
     _renderer = renderer;
-    if (_renderer) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _snapToPixels = false;
+    if (!_renderer) return;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0)
+        _snapToPixels = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlRendererBackend::destroyTextures() {
@@ -58,7 +65,8 @@ SDL_Texture* SdlRendererBackend::textureFor(const Texture2D* texture) {
     return sdl;
 }
 
-void SdlRendererBackend::draw(const Renderer& list, const Viewport& vp, int targetHeight) {
+void SdlRendererBackend::draw(const Renderer& list, const Viewport& vp, int targetWidth,
+                              int targetHeight) {
     const auto& src = list.vertices();
     _vertices.resize(src.size());
     for (size_t i = 0; i < src.size(); ++i) {
@@ -71,7 +79,6 @@ void SdlRendererBackend::draw(const Renderer& list, const Viewport& vp, int targ
         out.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
     }
     const auto& indices = list.indices();
-    _indices.assign(indices.begin(), indices.end());
     for (const Renderer::Batch& batch : list.batches()) {
         if (batch.clip >= 0) {
             const Rect& c = list.clips()[batch.clip];
@@ -88,10 +95,59 @@ void SdlRendererBackend::draw(const Renderer& list, const Viewport& vp, int targ
         }
         SDL_Texture* texture = batch.texture ? textureFor(batch.texture) : nullptr;
         if (batch.texture && !texture) continue;
-        SDL_RenderGeometry(_renderer, texture, _vertices.data(), int(_vertices.size()),
-                           _indices.data() + batch.firstIndex, int(batch.indexCount));
+        const int tw = texture ? batch.texture->getPixelsWide() : 0;
+        const int th = texture ? batch.texture->getPixelsHigh() : 0;
+        const TriangleSlicer slicer(float(targetWidth), float(targetHeight), tw, th, _snapToPixels);
+        drawBatch(texture, tw, th, slicer, indices.data() + batch.firstIndex, batch.indexCount);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlRendererBackend::drawBatch(SDL_Texture* texture, int tw, int th,
+                                   const TriangleSlicer& slicer, const uint32_t* index,
+                                   uint32_t count) {
+    _triangles.clear();
+    for (uint32_t i = 0; i + 3 <= count; i += 3) {
+        const uint32_t* t = index + i;
+        // Triangles (a, b, c) and (a, c, d) make the quad a, b, c, d (see Renderer::drawQuad).
+        if (i + 6 <= count && t[3] == t[0] && t[4] == t[2]) {
+            const SDL_Vertex quad[4] = {_vertices[t[0]], _vertices[t[1]], _vertices[t[2]],
+                                        _vertices[t[5]]};
+            UprightQuad upright;
+            const QuadShape shape = classifyQuad(quad, tw, th, _snapToPixels, upright);
+            if (shape != QuadShape::Other) {
+                if (shape == QuadShape::Upright) {
+                    flushTriangles(texture);  // keeps the painting order
+                    drawUpright(texture, upright);
+                }
+                i += 3;
+                continue;
+            }
+        }
+        slicer.append(_vertices[t[0]], _vertices[t[1]], _vertices[t[2]], _triangles);
+    }
+    flushTriangles(texture);
+}
+
+void SdlRendererBackend::drawUpright(SDL_Texture* texture, const UprightQuad& q) {
+    const SDL_Color& c = q.color;
+    if (!texture) {
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(_renderer, &q.target);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (q.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(_renderer, texture, &q.source, &q.target);
+    else
+        SDL_RenderCopyExF(_renderer, texture, &q.source, &q.target, 0, nullptr, q.flip);
+}
+
+void SdlRendererBackend::flushTriangles(SDL_Texture* texture) {
+    if (_triangles.empty()) return;
+    SDL_RenderGeometry(_renderer, texture, _triangles.data(), int(_triangles.size()), nullptr, 0);
+    _triangles.clear();
 }
 
 void SdlRendererBackend::render(const Renderer& list, const Viewport& vp, const Color4B& clear) {
@@ -99,15 +155,24 @@ void SdlRendererBackend::render(const Renderer& list, const Viewport& vp, const 
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
-    draw(list, vp, int(getFrameSize().height));
+    const Size frame = getFrameSize();
+    draw(list, vp, int(frame.width), int(frame.height));
 }
 
-bool SdlRendererBackend::readPixels(int width, int height, Image& out) {
+bool SdlRendererBackend::readPixels(int width, int height, bool premultiplied, Image& out) {
     std::vector<uint8_t> pixels(size_t(width) * height * 4);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
                              width * 4) != 0) {
         log("render: cannot read the frame back: %s", SDL_GetError());
         return false;
+    }
+    if (premultiplied) {
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            const unsigned a = pixels[i + 3];
+            if (a == 0 || a == 255) continue;
+            for (size_t k = i; k < i + 3; ++k)
+                pixels[k] = uint8_t(std::min(255u, (pixels[k] * 255u + a / 2) / a));
+        }
     }
     return out.initWithRawData(pixels.data(), width, height);
 }
@@ -116,7 +181,7 @@ bool SdlRendererBackend::readFrame(Image& out) {
     if (!_renderer) return false;
     SDL_SetRenderTarget(_renderer, nullptr);
     Size size = getFrameSize();
-    return readPixels(int(size.width), int(size.height), out);
+    return readPixels(int(size.width), int(size.height), false, out);
 }
 
 bool SdlRendererBackend::renderToImage(const Renderer& list, int width, int height,
@@ -130,12 +195,17 @@ bool SdlRendererBackend::renderToImage(const Renderer& list, int width, int heig
     }
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(_renderer, target);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    // Blending straight colour over the target (colour by source alpha, plus the target's by
+    // what is left) keeps a target cleared with premultiplied colour premultiplied; straight
+    // colour in the target would come out darker wherever it is not opaque.
+    auto premultiply = [&](uint8_t channel) { return uint8_t((channel * clear.a + 127) / 255); };
+    SDL_SetRenderDrawColor(_renderer, premultiply(clear.r), premultiply(clear.g),
+                           premultiply(clear.b), clear.a);
     SDL_RenderClear(_renderer);
     Viewport vp;
     vp.frameHeight = float(height);
-    draw(list, vp, height);
-    bool ok = readPixels(width, height, out);
+    draw(list, vp, width, height);
+    bool ok = readPixels(width, height, true, out);
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_DestroyTexture(target);
     return ok;

@@ -9,8 +9,12 @@
 
 namespace engine {
 
+class TriangleSlicer;
+struct UprightQuad;
+
 // What the window and the headless surface share: an SDL_Renderer that rasterises draw lists
-// with SDL_RenderGeometry, textures uploaded on demand, off-screen targets and read-back.
+// (upright quads as rectangle copies, the rest with SDL_RenderGeometry), textures uploaded on
+// demand, off-screen targets and read-back.
 class SdlRendererBackend : public RenderBackend {
   public:
     ~SdlRendererBackend() override;
@@ -36,13 +40,21 @@ class SdlRendererBackend : public RenderBackend {
         int width, height;
     };
     SDL_Texture* textureFor(const Texture2D* texture);
-    void draw(const Renderer& drawList, const Viewport& viewport, int targetHeight);
-    bool readPixels(int width, int height, Image& out);
+    void draw(const Renderer& drawList, const Viewport& viewport, int targetWidth,
+              int targetHeight);
+    // `textureWidth`/`Height` 0: untextured.
+    void drawBatch(SDL_Texture* texture, int textureWidth, int textureHeight,
+                   const TriangleSlicer& slicer, const uint32_t* indices, uint32_t indexCount);
+    void drawUpright(SDL_Texture* texture, const UprightQuad& quad);
+    void flushTriangles(SDL_Texture* texture);
+    // `premultiplied`: the picture's colour is multiplied by its alpha; undone on the way.
+    bool readPixels(int width, int height, bool premultiplied, Image& out);
 
     SDL_Renderer* _renderer = nullptr;
+    bool _snapToPixels = false;  // the software rasteriser has no finer positions
     std::unordered_map<const Texture2D*, Uploaded> _textures;
-    std::vector<SDL_Vertex> _vertices;  // reused every frame
-    std::vector<int> _indices;
+    std::vector<SDL_Vertex> _vertices;   // the draw list on the target, reused every frame
+    std::vector<SDL_Vertex> _triangles;  // waiting for one SDL_RenderGeometry call
 };
 
 }  // namespace engine
