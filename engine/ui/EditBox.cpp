@@ -50,6 +50,7 @@ EditBox::~EditBox() {
                                                                   _keyListener, _textListener}) {
         if (l) l->release();
     }
+    if (_measure) _measure->release();
 }
 
 bool EditBox::init(const Size& size, Scale9Sprite* background) {
@@ -66,6 +67,8 @@ bool EditBox::init(const Size& size, Scale9Sprite* background) {
     _textLabel = Label::createWithSystemFont("", "arial", fontSize);
     _placeholderLabel = Label::createWithSystemFont("", "arial", fontSize);
     _placeholderLabel->setTextColor(Color4B(166, 166, 166, 255));
+    _measure = Label::createWithSystemFont("", "arial", fontSize);
+    _measure->retain();
     _clip->addChild(_textLabel);
     _clip->addChild(_placeholderLabel);
     _cursor = LayerColor::create(Color4B(0, 0, 0, 255), 2, fontSize);
@@ -106,6 +109,7 @@ void EditBox::onExit() {
 void EditBox::setText(const std::string& text) {
     _text = textedit::append("", text, textedit::CaseRule::None, _maxLength,
                              _inputMode != InputMode::ANY);
+    _caret = utf8::length(_text);
     refresh();
 }
 
@@ -121,12 +125,14 @@ void EditBox::setFont(const std::string& name, float size) {
 
 void EditBox::setFontName(const std::string& name) {
     applyFontName(_textLabel, name);
+    applyFontName(_measure, name);
     refresh();
 }
 
 void EditBox::setFontSize(float size) {
     if (!(size > 0)) return;
     _textLabel->setFontSize(size);
+    _measure->setFontSize(size);
     _cursor->setContentSize(Size(2, size));
     refresh();
 }
@@ -173,6 +179,7 @@ void EditBox::setMaxLength(int maxLength) {
     _maxLength = maxLength;
     if (maxLength > 0 && utf8::length(_text) > static_cast<std::size_t>(maxLength)) {
         _text = utf8::truncate(_text, static_cast<std::size_t>(maxLength));
+        _caret = std::min(_caret, utf8::length(_text));
         refresh();
     }
 }
@@ -187,40 +194,41 @@ void EditBox::setEnabled(bool enabled) {
     if (!enabled && _editing) endEditing(true);
 }
 
-// Places the text (or the placeholder) and the cursor. Text wider than the box shows its
-// end while editing, so the cursor stays in sight, and its start otherwise.
+// Places the text (or the placeholder) and the cursor. Text wider than the box is shown from
+// its start, and while editing it slides so that the caret stays in sight.
 void EditBox::refresh() {
     if (!_textLabel) return;
     const Size& size = getContentSize();
     const bool empty = _text.empty();
-    const std::string shown = _inputFlag == InputFlag::PASSWORD ? masked(_text) : _text;
+    const bool password = _inputFlag == InputFlag::PASSWORD;
+    const std::string shown = password ? masked(_text) : _text;
     if (_textLabel->getString() != shown) _textLabel->setString(shown);
     if (_placeholderLabel->getString() != _placeholder) _placeholderLabel->setString(_placeholder);
     _textLabel->setVisible(!empty);
     _placeholderLabel->setVisible(empty);
 
     const float inner = std::max(size.width - 2 * kPadding, 0.0f);
-    for (Label* label : {_textLabel, _placeholderLabel}) {
-        const float width = label->getContentSize().width;
-        TextHAlignment align = _alignment;
-        if (width > inner)
-            align =
-                (_editing && label == _textLabel) ? TextHAlignment::RIGHT : TextHAlignment::LEFT;
-        float x = kPadding;
-        float anchor = 0;
-        if (align == TextHAlignment::CENTER) x = size.width / 2, anchor = 0.5f;
-        if (align == TextHAlignment::RIGHT) x = size.width - kPadding, anchor = 1;
-        label->setAnchorPoint(Vec2(anchor, 0.5f));
-        label->setPosition(x, size.height / 2);
+    auto alignedLeft = [&](float width) {
+        if (width > inner || _alignment == TextHAlignment::LEFT) return kPadding;
+        return _alignment == TextHAlignment::CENTER ? (size.width - width) / 2
+                                                    : size.width - kPadding - width;
+    };
+    const float width = _textLabel->getContentSize().width;
+    float beforeCaret = width;
+    if (_caret < utf8::length(_text)) {
+        const std::string head = utf8::truncate(_text, _caret);
+        _measure->setString(password ? masked(head) : head);
+        beforeCaret = _measure->getContentSize().width;
     }
-    // The cursor follows the end of the text, or stands where typing will start.
-    const Label* at = _textLabel;
-    float cursorX = at->getPositionX() + (1 - at->getAnchorPoint().x) * at->getContentSize().width;
-    if (empty) {
-        cursorX = _alignment == TextHAlignment::CENTER  ? size.width / 2
-                  : _alignment == TextHAlignment::RIGHT ? size.width - kPadding
-                                                        : kPadding;
-    }
+    float left = alignedLeft(width);
+    if (_editing && width > inner) left = std::min(kPadding, size.width - kPadding - beforeCaret);
+    _textLabel->setAnchorPoint(Vec2(0, 0.5f));
+    _textLabel->setPosition(left, size.height / 2);
+    _placeholderLabel->setAnchorPoint(Vec2(0, 0.5f));
+    _placeholderLabel->setPosition(alignedLeft(_placeholderLabel->getContentSize().width),
+                                   size.height / 2);
+
+    const float cursorX = empty ? alignedLeft(0) : left + beforeCaret;
     _cursor->setPosition(cursorX, (size.height - _cursor->getContentSize().height) / 2);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/Node.h"
@@ -28,7 +29,8 @@ class EditBoxDelegate {
 };
 
 // A text field on a nine-slice background. A tap focuses it; the window's text input then
-// types into it (UTF-8), backspace erases the last character and return ends editing. Boxes
+// types into it (UTF-8) at the caret (moved with the arrow keys, Home and End), backspace and
+// Delete erase a character before or after it, and return ends editing. Boxes
 // are single-line unless set to ANY, where return starts a new line. A tap elsewhere or the
 // back key ends editing, and while editing, backspace and the back key reach no one else.
 // The maximum length counts characters, not bytes. The input flags case the typed letters
@@ -106,16 +108,20 @@ class EditBox : public Node {
     void beginEditing();
     void endEditing(bool notify);
     void onTextInput(EventTextInput* event);
-    void replaceText(const std::string& text);
+    bool onEditingKey(int keyCode);
+    void replaceText(const std::string& text, std::size_t caret);
+    void setCaret(std::size_t caret);
     void blink(float);
 
     Scale9Sprite* _background = nullptr;
     Node* _clip = nullptr;
     Label* _textLabel = nullptr;
     Label* _placeholderLabel = nullptr;
+    Label* _measure = nullptr;  // not shown: measures the text before the caret
     LayerColor* _cursor = nullptr;
 
     std::string _text, _placeholder;
+    std::size_t _caret = 0;  // in characters from the start
     int _maxLength = 0;
     InputMode _inputMode = InputMode::SINGLE_LINE;
     InputFlag _inputFlag = InputFlag::NONE;

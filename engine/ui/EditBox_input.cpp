@@ -8,6 +8,9 @@
 #include "engine/ui/detail/TextEditing.h"
 #include "engine/ui/detail/Utf8.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace engine {
 namespace {
 
@@ -43,6 +46,27 @@ textedit::Accept acceptFor(EditBox::InputMode mode) {
 
 bool isBackKey(EventKeyboard::KeyCode code) {
     return code == EventKeyboard::KeyCode::KEY_BACK || code == EventKeyboard::KeyCode::KEY_ESCAPE;
+}
+
+// `text` with `typed` put in at character `caret`; the maximum length counts what follows.
+std::string insertAt(const std::string& text, std::size_t& caret, std::string_view typed,
+                     textedit::CaseRule rule, int maxLength, bool singleLine,
+                     textedit::Accept accept) {
+    const std::string before = utf8::truncate(text, caret);
+    const std::string after = text.substr(before.size());
+    const std::size_t following = utf8::length(after);
+    if (maxLength > 0 && following >= static_cast<std::size_t>(maxLength)) return text;
+    const int room = maxLength > 0 ? maxLength - static_cast<int>(following) : 0;
+    const std::string grown = textedit::append(before, typed, rule, room, singleLine, accept);
+    caret = utf8::length(grown);
+    return grown + after;
+}
+
+// `text` without its character number `index` (none when it has no such character).
+std::string eraseAt(const std::string& text, std::size_t index) {
+    const std::string before = utf8::truncate(text, index);
+    const std::string through = utf8::truncate(text, index + 1);
+    return before + text.substr(through.size());
 }
 
 }  // namespace
@@ -89,7 +113,9 @@ void EditBox::createListeners() {
     _keyListener = EventListenerKeyboard::create();
     _keyListener->retain();
     _keyListener->onKeyPressed = [this](EventKeyboard::KeyCode code, Event* event) {
-        if (_editing && (code == EventKeyboard::KeyCode::KEY_BACKSPACE || isBackKey(code)))
+        if (!_editing) return;
+        if (code == EventKeyboard::KeyCode::KEY_BACKSPACE || isBackKey(code) ||
+            onEditingKey(static_cast<int>(code)))
             event->stopPropagation();
     };
     _keyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) {
@@ -107,6 +133,37 @@ void EditBox::createListeners() {
     _textListener->onTextInput = [this](EventTextInput* event) { onTextInput(event); };
 }
 
+// The caret keys and Delete; false for any other key.
+bool EditBox::onEditingKey(int keyCode) {
+    using Key = EventKeyboard::KeyCode;
+    const std::size_t length = utf8::length(_text);
+    switch (static_cast<Key>(keyCode)) {
+        case Key::KEY_LEFT_ARROW:
+            setCaret(_caret > 0 ? _caret - 1 : 0);
+            return true;
+        case Key::KEY_RIGHT_ARROW:
+            setCaret(std::min(_caret + 1, length));
+            return true;
+        case Key::KEY_HOME:
+            setCaret(0);
+            return true;
+        case Key::KEY_END:
+            setCaret(length);
+            return true;
+        case Key::KEY_DELETE:
+            if (_caret < length) replaceText(eraseAt(_text, _caret), _caret);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void EditBox::setCaret(std::size_t caret) {
+    _caret = caret;
+    _cursor->setVisible(true);
+    refresh();
+}
+
 void EditBox::openKeyboard() {
     if (isRunning()) beginEditing();
 }
@@ -121,6 +178,7 @@ void EditBox::beginEditing() {
     RefPtr<EditBox> keep(this);
     s_editing = this;
     _editing = true;
+    _caret = utf8::length(_text);
     if (!_outsideListener->isRegistered())
         getEventDispatcher()->addEventListenerWithFixedPriority(_outsideListener, -1);
     _cursor->setVisible(true);
@@ -146,12 +204,11 @@ void EditBox::blink(float) {
     _cursor->setVisible(_editing && !_cursor->isVisible());
 }
 
-void EditBox::replaceText(const std::string& text) {
-    if (text == _text) return;
+void EditBox::replaceText(const std::string& text, std::size_t caret) {
+    const bool changed = text != _text;
     _text = text;
-    _cursor->setVisible(true);
-    refresh();
-    if (_delegate) _delegate->editBoxTextChanged(this, _text);
+    setCaret(caret);
+    if (changed && _delegate) _delegate->editBoxTextChanged(this, _text);
 }
 
 void EditBox::onTextInput(EventTextInput* event) {
@@ -159,20 +216,23 @@ void EditBox::onTextInput(EventTextInput* event) {
     RefPtr<EditBox> keep(this);
     const bool singleLine = _inputMode != InputMode::ANY;
     switch (event->getKind()) {
-        case EventTextInput::Kind::TEXT:
-            replaceText(textedit::append(_text, event->getText(), caseRuleFor(_inputFlag),
-                                         _maxLength, singleLine, acceptFor(_inputMode)));
-            break;
-        case EventTextInput::Kind::BACKSPACE: {
-            std::string shorter = _text;
-            utf8::popBack(shorter);
-            replaceText(shorter);
+        case EventTextInput::Kind::TEXT: {
+            std::size_t caret = _caret;
+            const std::string text =
+                insertAt(_text, caret, event->getText(), caseRuleFor(_inputFlag), _maxLength,
+                         singleLine, acceptFor(_inputMode));
+            replaceText(text, caret);
             break;
         }
+        case EventTextInput::Kind::BACKSPACE:
+            if (_caret > 0) replaceText(eraseAt(_text, _caret - 1), _caret - 1);
+            break;
         case EventTextInput::Kind::RETURN:
             if (!singleLine) {
-                replaceText(
-                    textedit::append(_text, "\n", textedit::CaseRule::None, _maxLength, false));
+                std::size_t caret = _caret;
+                const std::string text = insertAt(_text, caret, "\n", textedit::CaseRule::None,
+                                                  _maxLength, false, textedit::Accept::Any);
+                replaceText(text, caret);
                 break;
             }
             endEditing(true);

@@ -75,7 +75,7 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& transform) {
         const auto r = progress::barRect(_percentage, {_midpoint.x, _midpoint.y},
                                          {_barChangeRate.x, _barChangeRate.y});
         if (r.max.x <= r.min.x || r.max.y <= r.min.y) return;
-        // drawQuad keeps texture coordinates right when the bar is turned (see Renderer).
+        // A quad, so that the backend can copy it exactly when it is upright (see Renderer).
         const Vertex corners[4] = {place(r.min.x, r.min.y), place(r.max.x, r.min.y),
                                    place(r.max.x, r.max.y), place(r.min.x, r.max.y)};
         renderer.drawQuad(frame.texture(), corners);

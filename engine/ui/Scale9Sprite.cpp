@@ -66,12 +66,6 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
     const nineslice::Axis ys = nineslice::splitAxis(picture.height, _capInsets.origin.y,
                                                     _capInsets.size.height, drawn.height);
 
-    // Upright and unmirrored, the parts go out as two-triangle rectangles, which the software
-    // renderer copies exactly, without seams between them; turned or mirrored, each goes
-    // through drawQuad, which keeps its texture coordinates right (see Renderer).
-    const bool upright = transform.b == 0 && transform.c == 0 && transform.a > 0 && transform.d > 0;
-    _vertices.clear();
-    _indices.clear();
     // Bands are counted from the top in the picture and drawn from the top down.
     for (int row = 0; row < 3; ++row) {
         const float top = drawn.height - ys.target[row], bottom = drawn.height - ys.target[row + 1];
@@ -86,19 +80,9 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
                 {transform.apply(Vec2(right, bottom)), frame.uvAtPicturePixel(u1, v1), color},
                 {transform.apply(Vec2(right, top)), frame.uvAtPicturePixel(u1, v0), color},
                 {transform.apply(Vec2(left, top)), frame.uvAtPicturePixel(u0, v0), color}};
-            if (!upright) {
-                renderer.drawQuad(frame.texture(), corners);
-                continue;
-            }
-            const auto first = static_cast<uint16_t>(_vertices.size());
-            _vertices.insert(_vertices.end(), corners, corners + 4);
-            for (int corner : {0, 1, 2, 0, 2, 3})
-                _indices.push_back(static_cast<uint16_t>(first + corner));
+            renderer.drawQuad(frame.texture(), corners);
         }
     }
-    if (!_indices.empty())
-        renderer.drawTriangles(frame.texture(), _vertices.data(), _vertices.size(), _indices.data(),
-                               _indices.size());
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 #include "engine/base/Node.h"
 #include "engine/render/Renderer.h"
 
@@ -40,8 +39,6 @@ class Scale9Sprite : public Node {
 
     SpriteFrame* _frame = nullptr;
     Rect _capInsets;
-    std::vector<Vertex> _vertices;  // reused from frame to frame
-    std::vector<uint16_t> _indices;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/detail/NineSlice.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace nineslice {
@@ -10,8 +11,9 @@ Axis splitAxis(float pictureSize, float capStart, float capLength, float drawnSi
     const float size = pictureSize > 0 ? pictureSize : 0;
     const float drawn = drawnSize > 0 ? drawnSize : 0;
     if (!(capLength > 0) || !(capStart >= 0) || capStart + capLength > size) {
-        capStart = size / 3;
-        capLength = size / 3;
+        // Whole pixels, so that each part copies whole pixels of the picture.
+        capStart = std::floor(size / 3);
+        capLength = size - 2 * capStart;
     }
     float low = capStart;
     float high = size - capStart - capLength;

@@ -14,7 +14,7 @@ struct Axis {
 };
 
 // `capStart` and `capLength` give the stretched middle band; a band outside the picture or of
-// no length falls back to the middle third.
+// no length falls back to the middle third (in whole pixels).
 Axis splitAxis(float pictureSize, float capStart, float capLength, float drawnSize);
 
 }  // namespace nineslice

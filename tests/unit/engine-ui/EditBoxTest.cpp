@@ -72,6 +72,42 @@ TEST_F(EditBoxTest, StopsAtItsMaximumLengthInCharactersNotBytes) {
     EXPECT_EQ(box->getText(), "abcdefghijklmn");
 }
 
+TEST_F(EditBoxTest, TheCaretKeysMoveWhereTypingAndErasingHappen) {
+    using Key = engine::EventKeyboard::KeyCode;
+    box->setMaxLength(5);
+    h.tap(box);
+    h.typeText(
+        "ab\xC3\xA9"
+        "d");
+    h.pressKey(Key::KEY_LEFT_ARROW);
+    h.pressKey(Key::KEY_LEFT_ARROW);
+    h.typeText("X");
+    EXPECT_EQ(box->getText(),
+              "abX\xC3\xA9"
+              "d");
+    h.typeText("Y");
+    EXPECT_EQ(box->getText(),
+              "abX\xC3\xA9"
+              "d")
+        << "the limit counts what follows the caret";
+    h.pressBackspace();
+    h.pressBackspace();
+    EXPECT_EQ(box->getText(),
+              "a\xC3\xA9"
+              "d");
+    h.pressKey(Key::KEY_DELETE);
+    EXPECT_EQ(box->getText(), "ad");
+    h.pressKey(Key::KEY_HOME);
+    h.pressKey(Key::KEY_LEFT_ARROW);
+    h.typeText("<");
+    h.pressKey(Key::KEY_END);
+    h.pressKey(Key::KEY_RIGHT_ARROW);
+    h.pressKey(Key::KEY_DELETE);
+    h.typeText(">");
+    EXPECT_EQ(box->getText(), "<ad>");
+    EXPECT_TRUE(box->isEditing()) << "the caret keys do not end editing";
+}
+
 TEST_F(EditBoxTest, InputFlagsCaseTheTypedLetters) {
     const struct {
         EditBox::InputFlag flag;

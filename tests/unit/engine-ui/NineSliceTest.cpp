@@ -16,6 +16,7 @@ TEST(NineSlice, CapsKeepTheirSizeAndOnlyTheMiddleStretches) {
         // No cap given, or one outside the picture: the middle third stretches.
         {60, 0, 0, 90, {0, 20, 40, 60}, {0, 20, 70, 90}},
         {60, 50, 30, 90, {0, 20, 40, 60}, {0, 20, 70, 90}},
+        {205, 0, 0, 205, {0, 68, 137, 205}, {0, 68, 137, 205}},
         // Smaller than both caps: they shrink in proportion and the middle vanishes.
         {30, 10, 10, 10, {0, 10, 20, 30}, {0, 5, 5, 10}},
         {30, 10, 10, -4, {0, 10, 20, 30}, {0, 0, 0, 0}},
