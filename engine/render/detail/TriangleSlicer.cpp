@@ -166,6 +166,8 @@ void TriangleSlicer::emit(const Polygon& piece, std::vector<SDL_Vertex>& out) co
 void TriangleSlicer::emit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                           std::vector<SDL_Vertex>& out) const {
     const SDL_Vertex corners[3] = {prepared(a), prepared(b), prepared(c)};
+    for (const SDL_Vertex& v : corners)
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return;
     if (out.size() >= 3) {
         const SDL_Vertex* last = out.data() + out.size() - 3;
         int shared = 0;

@@ -113,19 +113,20 @@ TEST_P(LargeQuadTest, EveryPixelShowsItsOwnTexel) {
     EXPECT_EQ(wrong, 0) << firstWrong.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Placements, LargeQuadTest,
-                         ::testing::Values(Placement{"upright", 0, 1, false, false, 0},
-                                           Placement{"mirrored", 0, 1, true, false, 0},
-                                           Placement{"upsideDown", 0, 1, false, true, 0},
-                                           Placement{"halfTurn", 180, 1, false, false, 0},
-                                           Placement{"quarterTurn", 90, 1, false, false, 2},
-                                           Placement{"quarterTurnMirrored", 270, 1, true, false, 2},
-                                           Placement{"turned", 30, 1, false, false, 3},
-                                           // corners far past the frame on every side
-                                           Placement{"turnedAndZoomed", 30, 40, false, false, 2}),
-                         [](const ::testing::TestParamInfo<Placement>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Placements, LargeQuadTest,
+    ::testing::Values(Placement{"upright", 0, 1, false, false, 0},
+                      Placement{"mirrored", 0, 1, true, false, 0},
+                      Placement{"upsideDown", 0, 1, false, true, 0},
+                      Placement{"halfTurn", 180, 1, false, false, 0},
+                      Placement{"quarterTurn", 90, 1, false, false, 2},
+                      Placement{"quarterTurnMirrored", 270, 1, true, false, 2},
+                      Placement{"turned", 30, 1, false, false, 3},
+                      // corners far past the frame on every side
+                      Placement{"turnedAndZoomed", 30, 40, false, false, 2},
+                      // one texel fills the frame; its corners near the end of float range
+                      Placement{"zoomedBeyondReason", 30, 1e30f, false, false, 1}),
+    [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
 
 // Half-transparent drawing into a transparent render texture keeps its colour, by each way
 // onto the target (a fill, a rectangle copy, turned triangles); shown over a backdrop, the
