@@ -33,7 +33,7 @@ void SEngineIO::createGuestUser(std::string userName, std::string email) {
     data["fbid"] = wire::text("-");
     data["oft"] = wire::text("vemq");
     data["ut"] = wire::text("GUEST");
-    send("SIGNUP", wire::dataText(data));
+    send("SIGNUP", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::createFBUser(std::string userName, std::string email, std::string token,
@@ -43,7 +43,7 @@ void SEngineIO::createFBUser(std::string userName, std::string email, std::strin
     data["fbid"] = wire::text(facebookId);
     data["oft"] = wire::text(token);
     data["ut"] = wire::text("FACEBOOK");
-    send("SIGNUP", wire::dataText(data));
+    send("SIGNUP", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::getUserInfo(std::string userId) {

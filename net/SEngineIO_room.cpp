@@ -138,7 +138,7 @@ void SEngineIO::getTableUserInfo(int seatNumber) {
     if (!isSignedUp()) return;
     wire::Data data = roomData(*this);
     data["sno"] = wire::number(seatNumber);
-    send("TUI", wire::dataText(data));
+    send("TUI", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::getRoomProperty() {
@@ -149,7 +149,7 @@ void SEngineIO::changeRoomProperty(Properties properties) {
     if (!isSignedUp()) return;
     wire::Data data = roomData(*this);
     data["property"] = wire::object(properties);
-    send("CRP", wire::dataText(data));
+    send("CRP", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::getRoomUserInfo() {

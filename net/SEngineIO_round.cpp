@@ -19,7 +19,7 @@ void SEngineIO::playerMove(int seat, bool doubleBet, bool sideShow, bool show, b
     data["side_show"] = wire::truth(sideShow);
     data["sno"] = wire::number(seat);
     data["uid"] = wire::text(myUserId);
-    send("SM", wire::dataText(data));
+    send("SM", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::showCard(int seat) {
@@ -27,7 +27,7 @@ void SEngineIO::showCard(int seat) {
     wire::Data data = roomData(*this);
     data["sno"] = wire::number(seat);
     data["uid"] = wire::text(myUserId);
-    send("SHOW_CARD", wire::dataText(data));
+    send("SHOW_CARD", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::sideShowProcess(int seatNumber, bool accepted) {
@@ -36,7 +36,7 @@ void SEngineIO::sideShowProcess(int seatNumber, bool accepted) {
     data["isSideShowAccepted"] = wire::truth(accepted);
     data["sno"] = wire::number(seatNumber);
     data["uid"] = wire::text(myUserId);
-    send("SIDE_SHOW_REQUEST_PROCESS", wire::dataText(data));
+    send("SIDE_SHOW_REQUEST_PROCESS", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::sendTip(int seatNumber, int chips) {
@@ -45,7 +45,7 @@ void SEngineIO::sendTip(int seatNumber, int chips) {
     data["chips"] = wire::number(chips);
     data["sno"] = wire::number(seatNumber);
     data["uid"] = wire::text(myUserId);
-    send("SDT", wire::dataText(data));
+    send("SDT", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::startGame(int startFlag, bool isUser) {
@@ -53,7 +53,7 @@ void SEngineIO::startGame(int startFlag, bool isUser) {
     wire::Data data = roomData(*this);
     data["isUser"] = wire::truth(isUser);
     data["sf"] = wire::number(startFlag);
-    send("STARTGAME", wire::dataText(data));
+    send("STARTGAME", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::stopGame() {
@@ -69,7 +69,7 @@ void SEngineIO::sendMove(bool pack, bool isNextTurn, bool isTimerReset, std::str
     data["pack"] = wire::truth(pack);
     data["sno"] = wire::number(getLocalUserInfo(myUserId).seatNumber);
     data["uid"] = wire::text(myUserId);
-    send("SM", wire::dataText(data));
+    send("SM", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::pack() {
@@ -77,7 +77,7 @@ void SEngineIO::pack() {
     wire::Data data = roomData(*this);
     data["sno"] = wire::number(getLocalUserInfo(myUserId).seatNumber);
     data["uid"] = wire::text(myUserId);
-    send("PACK", wire::dataText(data));
+    send("PACK", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::getLastMoves(int count) {
@@ -85,7 +85,7 @@ void SEngineIO::getLastMoves(int count) {
     wire::Data data = roomData(*this);
     data["msc"] = wire::number(count);
     data["ts"] = wire::text("");
-    send("GLM", wire::dataText(data));
+    send("GLM", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::getLastMoves(std::string timestamp) {
@@ -93,7 +93,7 @@ void SEngineIO::getLastMoves(std::string timestamp) {
     wire::Data data = roomData(*this);
     data["msc"] = wire::text("");
     data["ts"] = wire::text(timestamp);
-    send("GLM", wire::dataText(data));
+    send("GLM", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::gameStartEventCall(int status, Document& message) {

@@ -44,7 +44,7 @@ void SEngineIO::sendOper(std::string operation, std::string text) {
     if (!isSignedUp()) return;
     wire::Data data = textData(*this, text, "", false);
     data["oper"] = wire::text(operation);
-    send("SENDOPER", wire::dataText(data));
+    send("SENDOPER", wire::dataText(std::move(data)));
 }
 
 void SEngineIO::sendPrivateOper(std::string receiverId, std::string text) {

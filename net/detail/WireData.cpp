@@ -1,6 +1,8 @@
 #include "net/detail/WireData.h"
 
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 namespace wire {
 
@@ -24,11 +26,15 @@ picojson::value object(const std::map<std::string, std::string>& members) {
     Data data;
     for (const auto& [name, value] : members)
         data.emplace(name, picojson::value(value));
-    return picojson::value(data);
+    return picojson::value(std::move(data));
 }
 
-std::string dataText(const Data& data) {
-    return picojson::value(data).serialize();
+std::string dataText(Data data) {
+    const picojson::value value(std::move(data));
+    std::string out;
+    out.reserve(256);
+    value.serialize(std::back_inserter(out));
+    return out;
 }
 
 }  // namespace wire

@@ -20,6 +20,6 @@ picojson::value wholeNumber(double value);  // "%.0lf" as a JSON string
 picojson::value object(const std::map<std::string, std::string>& members);
 
 // Compact picojson text: no whitespace, sorted members, picojson's string escaping.
-std::string dataText(const Data& data);
+std::string dataText(Data data);
 
 }  // namespace wire
