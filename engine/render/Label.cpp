@@ -157,7 +157,9 @@ void Label::relayout() {
     _lines = text::wrap(_text, _dimensions.width > 0 ? _dimensions.width - pad : 0, measure);
     _lineHeight = float(TTF_FontLineSkip(font));
     if (_dimensions.height > 0) {
-        size_t fit = size_t(std::max(0.f, std::floor((_dimensions.height - pad) / _lineHeight)));
+        // A box a little shorter than the font's line skip still shows its first line,
+        // clipped to the box, rather than nothing at all.
+        size_t fit = size_t(std::max(1.f, std::floor((_dimensions.height - pad) / _lineHeight)));
         if (_lines.size() > fit) _lines.resize(fit);
     }
     float widest = 0;

@@ -51,6 +51,12 @@ TEST(Label, BoxWrapsCutsAndAligns) {
     ASSERT_EQ(label->getLines().size(), 1u);
     EXPECT_EQ(label->getLines()[0], firstLine);
 
+    // A box shorter than one line keeps that line, cut to the box.
+    Label* link = Label::createWithTTF("privacy policy", "ARJULIAN.ttf", 28, Size(200, 30));
+    ASSERT_EQ(link->getLines().size(), 1u);
+    EXPECT_GT(inkedPixels(link), 200);
+    EXPECT_EQ(link->getTexture()->getPixelsHigh(), 30);
+
     Label* word = Label::createWithSystemFont("Supercalifragilistic", "arial", 20, Size(60, 0));
     EXPECT_GT(word->getLines().size(), 1u);  // a word too wide is broken
 
