@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 
 #include "app/GameController.h"
@@ -51,7 +50,6 @@ void BM_SplashToLoginModeFrames(benchmark::State& state) {
         while (gc->currentScene == GameController::kSplash) {
             const double ms = stepMilliseconds(director);
             loadingMax = std::max(loadingMax, ms);
-            if (getenv("SPLASH_TRACE") && ms > 12) std::fprintf(stderr, "frame %u: %.1f ms\n", director->getTotalFrames(), ms);
         }
         leavingMax = std::max(leavingMax, stepMilliseconds(director));
         for (int i = 0; i < 60; ++i)
