@@ -90,6 +90,7 @@ class MenuLoginMode : public engine::Layer {
     // Leaves the listener slots and builds this screen afresh.
     void reload();
     void connectWithFacebook();
+    void enterGuestProfile(bool afterError);
     void enableLoginButtons();
 
     LifeToken _life;

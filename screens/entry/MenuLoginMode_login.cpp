@@ -99,24 +99,30 @@ void MenuLoginMode::instructionOption(engine::Ref* sender) {
     GameController* gc = GameController::getInstance();
     const std::string name = senderName(sender);
     if (name == "ok") {
-        if (gc->getExtras()->getUniqueID() == "null") {
-            gc->getExtras()->displayToastMessage("Something went wrong..!");
-            return;
-        }
-        gc->playSFX("sfx_btn_press.mp3");
-        stopAllActions();
-        removeAllListener();
-        gc->setStringForKey("HighCard1", "");
-        gc->setStringForKey("HighCard2", "");
-        gc->setStringForKey("HighCard3", "");
-        gc->setStringForKey("connectMode", "GuestBtn");
-        gc->setBoolForKey("isError", false);
-        gc->createScene(GameController::kGuestProfile, 0);
+        enterGuestProfile(false);
     } else if (name == "cancle") {
         gc->playSFX("sfx_btn_press.mp3");
         guestButton->setEnabled(true);
         hideInstruction();
     }
+}
+
+// Both ways into the guest profile screen; `afterError` is what the error popup's retry sets.
+void MenuLoginMode::enterGuestProfile(bool afterError) {
+    GameController* gc = GameController::getInstance();
+    if (gc->getExtras()->getUniqueID() == "null") {
+        gc->getExtras()->displayToastMessage("Something went wrong..!");
+        return;
+    }
+    gc->playSFX("sfx_btn_press.mp3");
+    stopAllActions();
+    removeAllListener();
+    gc->setStringForKey("HighCard1", "");
+    gc->setStringForKey("HighCard2", "");
+    gc->setStringForKey("HighCard3", "");
+    gc->setBoolForKey("isError", afterError);
+    gc->setStringForKey("connectMode", "GuestBtn");
+    gc->createScene(GameController::kGuestProfile, 0);
 }
 
 void MenuLoginMode::errorOption(engine::Ref* /*sender*/) {
@@ -131,18 +137,6 @@ void MenuLoginMode::errorOption(engine::Ref* /*sender*/) {
         gc->setSEngineIOListener(0);
         connectWithFacebook();
     } else if (connectAs == "Guest") {
-        if (gc->getExtras()->getUniqueID() == "null") {
-            gc->getExtras()->displayToastMessage("Something went wrong..!");
-            return;
-        }
-        gc->playSFX("sfx_btn_press.mp3");
-        stopAllActions();
-        removeAllListener();
-        gc->setStringForKey("HighCard1", "");
-        gc->setStringForKey("HighCard2", "");
-        gc->setStringForKey("HighCard3", "");
-        gc->setBoolForKey("isError", true);
-        gc->setStringForKey("connectMode", "GuestBtn");
-        gc->createScene(GameController::kGuestProfile, 0);
+        enterGuestProfile(true);
     }
 }
