@@ -57,9 +57,7 @@ bool CheckBox::init(const std::string& box, const std::string& boxPressed, const
     _touchListener->retain();
     _touchListener->setSwallowTouches(true);
     _touchListener->onTouchBegan = [this](Touch* touch, Event*) {
-        if (!_enabled || _touchId != -1 || !touchReaches(this, touch->getLocation()) ||
-            !hitsContent(this, touch->getLocation()))
-            return false;
+        if (!_enabled || _touchId != -1 || !touchLandsOn(this, touch->getLocation())) return false;
         _touchId = touch->getId();
         _pressed = true;
         _tap.begin(this, touch);
@@ -76,8 +74,7 @@ bool CheckBox::init(const std::string& box, const std::string& boxPressed, const
         const bool tap = _tap.end(touch, cancelled);
         _touchId = -1;
         _pressed = false;
-        const bool tapped = tap && _enabled && touchReaches(this, touch->getLocation()) &&
-                            hitsContent(this, touch->getLocation());
+        const bool tapped = tap && _enabled && touchLandsOn(this, touch->getLocation());
         if (tapped) {
             RefPtr<CheckBox> keep(this);
             setSelected(!_selected);

@@ -80,9 +80,7 @@ void EditBox::createListeners() {
     _touchListener->retain();
     _touchListener->setSwallowTouches(true);
     _touchListener->onTouchBegan = [this](Touch* touch, Event*) {
-        if (!_enabled || _touchId != -1 || !touchReaches(this, touch->getLocation()) ||
-            !hitsContent(this, touch->getLocation()))
-            return false;
+        if (!_enabled || _touchId != -1 || !touchLandsOn(this, touch->getLocation())) return false;
         _touchId = touch->getId();
         _tap.begin(this, touch);
         return true;
@@ -94,9 +92,7 @@ void EditBox::createListeners() {
         if (touch->getId() != _touchId) return;
         _touchId = -1;
         const bool tap = _tap.end(touch, cancelled);
-        if (tap && touchReaches(this, touch->getLocation()) &&
-            hitsContent(this, touch->getLocation()))
-            beginEditing();
+        if (tap && touchLandsOn(this, touch->getLocation())) beginEditing();
     };
     _touchListener->onTouchEnded = [finish](Touch* touch, Event*) { finish(touch, false); };
     _touchListener->onTouchCancelled = [finish](Touch* touch, Event*) { finish(touch, true); };

@@ -30,9 +30,7 @@ bool ScrollView::init() {
     _touchListener->retain();
     _touchListener->setSwallowTouches(true);
     _touchListener->onTouchBegan = [this](Touch* touch, Event*) {
-        if (!_enabled || _touchId != -1 || !touchReaches(this, touch->getLocation()) ||
-            !hitsContent(this, touch->getLocation()))
-            return false;
+        if (!_enabled || _touchId != -1 || !touchLandsOn(this, touch->getLocation())) return false;
         startTracking(touch);
         return true;
     };
@@ -43,9 +41,7 @@ bool ScrollView::init() {
     _mouseListener = EventListenerMouse::create();
     _mouseListener->retain();
     _mouseListener->onMouseScroll = [this](EventMouse* event) {
-        if (!_enabled || !touchReaches(this, event->getLocation()) ||
-            !hitsContent(this, event->getLocation()))
-            return;
+        if (!_enabled || !touchLandsOn(this, event->getLocation())) return;
         onWheel(event->getLocation(), event->getScrollX(), event->getScrollY());
         // The innermost view under the pointer scrolls, not the ones around it.
         event->stopPropagation();

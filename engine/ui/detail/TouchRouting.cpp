@@ -33,6 +33,10 @@ bool hitsContent(const Node* node, const Vec2& world) {
     return Rect(Vec2::ZERO, size).containsPoint(node->convertToNodeSpace(world));
 }
 
+bool touchLandsOn(const Node* node, const Vec2& world) {
+    return touchReaches(node, world) && hitsContent(node, world);
+}
+
 void TapTracker::begin(Node* owner, Touch* touch) {
     Node* holder = nullptr;
     _interceptor = nearestInterceptor(owner, &holder);

@@ -30,6 +30,9 @@ bool touchReaches(const Node* node, const Vec2& world);
 // True when `world` lies inside `node`'s content box (its own coordinates, any transform).
 bool hitsContent(const Node* node, const Vec2& world);
 
+// Both of the above: a person could touch `node` at `world`.
+bool touchLandsOn(const Node* node, const Vec2& world);
+
 // How far a touch may travel from where it started and still be a tap, in design points.
 constexpr float kTapSlop = 10;
 
