@@ -49,7 +49,7 @@ TEST_F(ConsentTest, TermsPageFromTheGameServerRevealsAcceptWhichRecordsTheConsen
     // The country stand-in answers any path, so it serves the terms page too.
     BuildSettings::set("gameServerPort", std::to_string(country.port()));
     BuildSettings::set("gameServerHost", "127.0.0.1");
-    country.body = "<html><body><h1>Terms</h1><p>Read me.</p></body></html>";
+    country.answerEverything(200, "<html><body><h1>Terms</h1><p>Read me.</p></body></html>");
     EURules* rules = open();
     EXPECT_EQ(rules->webView->getUrl(), "http://127.0.0.1:" + std::to_string(country.port()) +
                                             "/terms_and_condition/gdpr_terms_and_condition.html");

@@ -1,10 +1,5 @@
 #include "tests/screens/entry/EntryFixture.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 
@@ -18,45 +13,9 @@
 #include "engine/services/UserDefault.h"
 #include "net/SEngineIO.h"
 
-CountryService::CountryService() {
-    _listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (bind(_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        listen(_listener, 8) != 0 ||
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        ADD_FAILURE() << "the country stand-in cannot listen";
-        return;
-    }
-    _port = ntohs(address.sin_port);
-    _thread = std::thread([this] {
-        for (;;) {
-            const int peer = accept(_listener, nullptr, nullptr);
-            if (peer < 0) return;
-            char buffer[4096];
-            (void)recv(peer, buffer, sizeof buffer, 0);
-            ++requests;
-            const std::string reply = "HTTP/1.1 " + std::to_string(status.load()) +
-                                      " X\r\nContent-Length: " + std::to_string(body.size()) +
-                                      "\r\nConnection: close\r\n\r\n" + body;
-            (void)send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
-            close(peer);
-        }
-    });
-}
-
-CountryService::~CountryService() {
-    if (_listener >= 0) {
-        shutdown(_listener, SHUT_RDWR);
-        close(_listener);
-    }
-    if (_thread.joinable()) _thread.join();
-}
-
 void EntryScreenTest::SetUp() {
     BuildSettings::reset();
+    country.answerEverything(200, "success;IN;IND;India");
     // Nothing listens there: a guest's photo upload after a sign-up fails at once.
     BuildSettings::set("gameServerPort", "1");
     BuildSettings::set("ipCountryAddress", "http://127.0.0.1:" + std::to_string(country.port()));

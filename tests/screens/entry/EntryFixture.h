@@ -17,23 +17,8 @@
 #include "engine/base/Scene.h"
 #include "engine/services/SocketIO.h"
 #include "tests/harness/Harness.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/unit/app/RecordingExtras.h"
-
-// Answers every request on loopback with one status and body, until destroyed.
-class CountryService {
-  public:
-    CountryService();
-    ~CountryService();
-    int port() const { return _port; }
-    std::atomic<int> status{200};
-    std::string body = "success;IN;IND;India";
-    std::atomic<int> requests{0};
-
-  private:
-    int _listener = -1;
-    int _port = 0;
-    std::thread _thread;
-};
 
 // A Facebook plug-in that is logged in already (or not) and records logins.
 class TestFacebook : public FacebookImpl {
@@ -82,6 +67,6 @@ class EntryScreenTest : public ::testing::Test {
 
     harness::Harness harness;
     engine::network::FakeSocketIO sockets;
-    CountryService country;
+    LoopbackHttpServer country;  // the IP-to-country service; SetUp gives it its answer
     RecordingExtras* host = nullptr;
 };

@@ -109,7 +109,7 @@ TEST_F(LoginModeTest, BanShowsOnlyTheAcknowledgeButton) {
 }
 
 TEST_F(LoginModeTest, CountryServiceFailureToastsAndEnablesBothButtons) {
-    country.status = 503;
+    country.answerEverything(503, "success;IN;IND;India");
     MenuLoginMode* login = open();
     ASSERT_TRUE(harness.tap("playAsFb"));
     ASSERT_TRUE(advanceUntil([&] { return !login->isLoadingShown; }));
@@ -121,7 +121,7 @@ TEST_F(LoginModeTest, CountryServiceFailureToastsAndEnablesBothButtons) {
 }
 
 TEST_F(LoginModeTest, ShortCountryReplyKeepsTheStoredCountry) {
-    country.body = "success";
+    country.answerEverything(200, "success");
     gc()->setStringForKey("myCountry", "DE");
     FacebookPlugin::install(std::make_unique<TestFacebook>(true));
     MenuLoginMode* login = open();

@@ -131,7 +131,7 @@ TEST_F(ProfileTest, EmptyNameWarnsForTwoSecondsAndSendsNothing) {
         auto* label = dynamic_cast<engine::Label*>(child);
         EXPECT_FALSE(label && label->getString() == "Invalid Name...!");
     }
-    EXPECT_EQ(country.requests, 0);
+    EXPECT_EQ(country.requestCount(), 0u);
 }
 
 TEST_F(ProfileTest, PlaySignsTheGuestUpAndStoresTheReply) {
@@ -189,7 +189,7 @@ TEST_F(ProfileTest, RefusalShowsTheUpdatePopupWithTheServersMessage) {
     harness.capture("entry/profile-ban-popup.png");
     // Busy: the avatar strip and play are ignored.
     profile->playBtnCallBack(nullptr);
-    EXPECT_EQ(country.requests, 0);
+    EXPECT_EQ(country.requestCount(), 0u);
 }
 
 TEST_F(ProfileTest, ReturningGuestIsSignedInWithoutATap) {

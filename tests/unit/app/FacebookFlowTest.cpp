@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "AppTestSupport.h"
-#include "LocalHttpServer.h"
 #include "app/BuildSettings.h"
 #include "engine/base/Director.h"
 #include "engine/services/HttpClient.h"
@@ -13,6 +12,7 @@
 #include "engine/services/SocketIO.h"
 #include "net/SEngineIO.h"
 #include "platform/desktop/DesktopFacebook.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ class FacebookFlowTest : public AppTest {
     void login() { FacebookPlugin::login(GameController::facebookReadPermissions()); }
 
     std::string graphReply = R"({"id":"100000000000001","name":"Desktop Player"})";
-    LocalHttpServer graph{[this](const LocalHttpServer::Request& request) {
+    LoopbackHttpServer graph{[this](const LoopbackHttpServer::Request& request) {
         if (request.target.find("access_token=desktop-token") == std::string::npos)
-            return LocalHttpServer::Reply{401, R"({"error":{"message":"bad token"}})"};
-        return LocalHttpServer::Reply{200, graphReply};
+            return LoopbackHttpServer::Reply{401, R"({"error":{"message":"bad token"}})"};
+        return LoopbackHttpServer::Reply{200, graphReply};
     }};
     engine::network::FakeSocketIO sockets;
 };

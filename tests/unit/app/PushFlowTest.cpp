@@ -4,10 +4,10 @@
 #include <thread>
 
 #include "AppTestSupport.h"
-#include "LocalHttpServer.h"
 #include "app/BuildSettings.h"
 #include "engine/services/MainThreadQueue.h"
 #include "platform/desktop/DesktopPush.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ class PushFlowTest : public AppTest {
         void onNotification(bool, const std::string&, const std::string&) override {}
     } listener;
     int status = 200;
-    LocalHttpServer server{[this](const LocalHttpServer::Request&) {
-        return LocalHttpServer::Reply{status, R"({"id":"n1","recipients":1})"};
+    LoopbackHttpServer server{[this](const LoopbackHttpServer::Request&) {
+        return LoopbackHttpServer::Reply{status, R"({"id":"n1","recipients":1})"};
     }};
 };
 
@@ -70,7 +70,7 @@ TEST_F(PushFlowTest, NotificationsArePostedAsJsonAndTheirOutcomeReported) {
     PushPlugin::postNotification(payload);
     ASSERT_TRUE(runFramesUntil([&] { return listener.posted.size() == 1; }));
     ASSERT_EQ(server.requests().size(), 1u);
-    const LocalHttpServer::Request request = server.requests()[0];
+    const LoopbackHttpServer::Request request = server.requests()[0];
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.target, "/push/notifications");
     EXPECT_EQ(request.body, payload);

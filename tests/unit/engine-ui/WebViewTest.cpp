@@ -1,13 +1,7 @@
 #include "engine/ui/WebView.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/unit/engine-ui/WidgetFixture.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -24,64 +18,13 @@ const char* kTermsPage =
     "<html><head><title>GDPR</title><script>var hidden = 1;</script></head><body>"
     "<h1>Terms &amp; Conditions</h1><p>You must be 16 or older.</p></body></html>";
 
-// Answers GET requests on loopback, one connection at a time: "/terms.html" with a page,
-// "/slow" with the same page after a pause, anything else with 404.
-class LoopbackPageServer {
-  public:
-    LoopbackPageServer() {
-        _socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(_socket, 8);
-        socklen_t length = sizeof address;
-        ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-        _thread = std::thread([this] { serve(); });
-    }
-    ~LoopbackPageServer() {
-        _stop = true;
-        _thread.join();
-        ::close(_socket);
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(_port) + path;
-    }
-
-  private:
-    void serve() {
-        while (!_stop) {
-            pollfd waiting{_socket, POLLIN, 0};
-            if (::poll(&waiting, 1, 50) <= 0) continue;
-            const int client = ::accept(_socket, nullptr, nullptr);
-            if (client < 0) continue;
-            std::string request;
-            char buffer[1024];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
-                if (n <= 0) break;
-                request.append(buffer, static_cast<size_t>(n));
-            }
-            const bool slow = request.rfind("GET /slow ", 0) == 0;
-            const bool found = slow || request.rfind("GET /terms.html ", 0) == 0;
-            if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            const std::string body = found ? kTermsPage : "not here";
-            const std::string reply =
-                std::string(found ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
-                "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(body.size()) +
-                "\r\nConnection: close\r\n\r\n" + body;
-            ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-            ::close(client);
-        }
-    }
-
-    int _socket = -1;
-    int _port = 0;
-    std::atomic<bool> _stop{false};
-    std::thread _thread;
-};
+// "/terms.html" is the page, "/slow" the same page after a pause, anything else 404.
+LoopbackHttpServer::Reply pageFor(const LoopbackHttpServer::Request& request) {
+    const bool slow = request.target == "/slow";
+    if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (slow || request.target == "/terms.html") return {200, kTermsPage, "text/html"};
+    return {404, "not here", "text/html"};
+}
 
 class WebViewTest : public WidgetTest {
   protected:
@@ -105,7 +48,7 @@ class WebViewTest : public WidgetTest {
         h.step();
     }
 
-    LoopbackPageServer server;
+    LoopbackHttpServer server{pageFor};
     WebView* view = nullptr;
     std::string finished, failed;
 };
@@ -123,16 +66,8 @@ TEST_F(WebViewTest, ReportsFinishingWithTheAddressAndShowsThePageText) {
 }
 
 TEST_F(WebViewTest, AFailedLoadReportsFailureAndLeavesTheViewEmpty) {
-    // A port nobody listens on.
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(probe);
-    const std::string refused = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    // A port nobody listens on any more.
+    const std::string refused = [] { return LoopbackHttpServer().url("/"); }();
 
     for (const std::string& url :
          {server.url("/missing"), refused, std::string("file:///etc/passwd"),

@@ -1,7 +1,8 @@
 #include "EngineFixture.h"
-#include "LoopbackHttpServer.h"
+#include "PumpUntil.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(PhotoTest, UploadIsFormEncodedSoTheExactPictureArrives) {
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].method, "POST");
-    EXPECT_EQ(requests[0].path, "/uploads/");
+    EXPECT_EQ(requests[0].target, "/uploads/");
     EXPECT_EQ(requests[0].body, "id=me%2B1&av=%2B%2F%2B%2FAA%3D%3D");
     EXPECT_EQ(requests[1].body, "id=me%2B1&av=");
     // The server answers 404 here: upload results are reported as 0 all the same.
@@ -55,7 +56,7 @@ TEST_F(PhotoTest, GuestSignupUploadsTheStoredPicture) {
     client()->injectConnect();
     reply(R"({"en":"SIGNUP","data":{"_id":"g1"}})");
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 1; }));
-    EXPECT_EQ(server.requests()[0].path, "/uploads/");
+    EXPECT_EQ(server.requests()[0].target, "/uploads/");
     EXPECT_EQ(server.requests()[0].body.rfind("id=g1&av=", 0), 0u);
 }
 
@@ -89,7 +90,7 @@ TEST_F(PhotoTest, DownloadByUserIdHandsOverATexture) {
     EXPECT_EQ(seen[2].code, 0) << "the id travels as one path segment";
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[0].path, "/u7.png");
+    EXPECT_EQ(requests[0].target, "/u7.png");
     EXPECT_EQ(requests[0].method, "GET");
 
     BuildSettings::set("gameServerPort", "1");  // nothing listens: a transport failure
@@ -111,7 +112,7 @@ TEST_F(PhotoTest, NothingIsRequestedUnlessSignedUp) {
     io->downloadProfilePhotoOf("after");
     ASSERT_TRUE(pumpUntil([&] { return done; }));
     ASSERT_EQ(server.requestCount(), 1u);
-    EXPECT_EQ(server.requests()[0].path, "/after.png");
+    EXPECT_EQ(server.requests()[0].target, "/after.png");
 }
 
 }  // namespace

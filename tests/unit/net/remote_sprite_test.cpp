@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LoopbackHttpServer.h"
+#include "PumpUntil.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrame.h"
@@ -9,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/services/FileUtils.h"
 #include "net/RemoteSprite.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace {
 
