@@ -7,6 +7,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/Log.h"
 #include "lobby/ChipsFormat.h"
+#include "lobby/overlays/LobbyOverlay.h"
 
 namespace {
 constexpr int kDimZ = 9;

@@ -64,7 +64,7 @@ class MenuMain : public engine::Layer {
     void playOptionSelection(engine::Ref* sender);
     void checkInternet();
     void onHttpRequestCompleted(engine::network::HttpClient* client,
-                                engine::network::HttpResponse* response);
+                                engine::network::HttpResponse& response);
     void createPrivateTableCallBack(engine::Ref* sender);
     void joinTournamentBtnCallBack(engine::Ref* sender);
     void enableTournamentInfoBtn(float dt);
@@ -114,6 +114,8 @@ class MenuMain : public engine::Layer {
     // isLobbyActive and the play-option scroll view go together.
     void setLobbyActive(bool active);
     void instructionOption(engine::Ref* sender);
+    // The host stored a new "guest_profile.png" from the camera or the gallery.
+    void showAvatar(engine::Ref* sender);
 
     // --- header buttons of the other lobby sections ---
     void helpCallBack(engine::Ref* sender);
@@ -137,6 +139,10 @@ class MenuMain : public engine::Layer {
     void onReceivedError(int code);
     void onDeleteSelf(int error, SEngineIO::Document& document);
     void callDisconnetUser(float dt);
+    // Switching a guest to Facebook: the connection closed, now log in again with Facebook.
+    void connectWithFb();
+    // After the own account was deleted: wipes the local data and leaves for the first screens.
+    void reSetAllUserDefault();
     // Handlers of the notification, friend, gift and leaderboard sections.
     void onGiftInfo(int error, SEngineIO::Document& document);
     void onTopUserInfo(int error, SEngineIO::Document& document);
@@ -218,6 +224,8 @@ class MenuMain : public engine::Layer {
     engine::Label* profileNameLabel = nullptr;   // profile overlay
     engine::Label* profileChipsLabel = nullptr;  // profile overlay " ₹ %s"
     engine::MenuItemSprite* profilePhotoButton = nullptr;
+    engine::Sprite* profileEditPhoto = nullptr;       // profile edit overlay
+    engine::Node* profileEditHighlight = nullptr;     // marks the chosen avatar
     engine::Sprite* downloadPhoto = nullptr;          // personal-data screen
     engine::Label* privateTableChipsLabel = nullptr;  // "YOU HAVE ₹%s CHIPS."
     engine::Label* tournamentChipsLabel = nullptr;    // "YOU HAVE ₹%s"
@@ -236,6 +244,17 @@ class MenuMain : public engine::Layer {
     // The own photo of a guest that has not arrived: asked again a bounded number of times.
     void retryOwnPhoto();
     void giveUpWaitingForPhoto(float dt);
+
+    // Closing steps shared by the back key and the close buttons (MenuMain_back.cpp).
+    void closeDownloadToDeleteConfirm();
+    void closeAboutToSettings();
+    void closeProfileEditToProfile();
+    void closeTournamentInfoToTournament();
+    void closeTournament();
+    void closePrivateTable();
+    void closeInstruction();
+    void closeTournamentInfoAlone();
+    void openQuitDialog();
 
     ListenerSlots _slots;
     engine::network::HttpRequestId _reachabilityRequest = 0;
