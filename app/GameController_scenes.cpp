@@ -6,10 +6,18 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/services/Log.h"
+#include "lobby/MenuMain.h"
 #include "screens/entry/EURules.h"
 #include "screens/entry/MenuLoginMode.h"
 #include "screens/entry/MenuProfile.h"
 #include "screens/entry/MenuSplash.h"
+
+namespace {
+// The lobby the host may talk to: the one showing, not one that is leaving.
+MenuMain* showingLobby(const GameController& gc) {
+    return gc.currentScene == GameController::kLobby ? MenuMain::MenuMainObject : nullptr;
+}
+}  // namespace
 
 void GameController::createScene(int number, int argument) {
     previousScene = currentScene;
@@ -35,19 +43,25 @@ void GameController::hideLoginModeLoadingLayer() {
 void GameController::showAvatarOnCurrentScreen() {
     if (currentScene == kGuestProfile && MenuProfile::MenuProfileObject)
         MenuProfile::MenuProfileObject->showAvatar(nullptr);
+    if (MenuMain* lobby = showingLobby(*this)) lobby->showAvatar(nullptr);
 }
 
-// The lobby hooks in here: MenuMain::MenuMainObject->addRewardedChips().
-void GameController::addRewardedChipsOnLobby() {}
+void GameController::addRewardedChipsOnLobby() {
+    if (MenuMain* lobby = showingLobby(*this)) lobby->addRewardedChips();
+}
 
-// The lobby hooks in here: MenuMain::MenuMainObject->enableRewardedBtn(), which also writes
-// the key; until then the key alone records that a video is ready.
+// Without a lobby showing the key alone records that a video is ready; the lobby reads it
+// when it is built.
 void GameController::enableRewardedButtonOnLobby() {
-    setBoolForKey("isVideoLoaded", true);
+    if (MenuMain* lobby = showingLobby(*this))
+        lobby->enableRewardedBtn();
+    else
+        setBoolForKey("isVideoLoaded", true);
 }
 
-// The lobby hooks in here: MenuMain::MenuMainObject->loadVideoAds().
-void GameController::loadVideoAdsOnLobby() {}
+void GameController::loadVideoAdsOnLobby() {
+    if (MenuMain* lobby = showingLobby(*this)) lobby->loadVideoAds();
+}
 
 namespace {
 // A screen that is not built yet: an empty layer, so the flow and the numbers still work.
@@ -73,8 +87,8 @@ void GameController::presentScene(int number, int argument) {
         case kConsent:
             scene = EURules::scene();
             break;
-        case kLobby:  // MenuMain::scene()
-            scene = placeholderScene();
+        case kLobby:
+            scene = MenuMain::scene();
             break;
         case kTable:  // GamePlay::scene(argument)
             (void)argument;

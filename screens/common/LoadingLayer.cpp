@@ -58,14 +58,20 @@ LoadingLayer::LoadingLayer() {
 }
 
 void LoadingLayer::captureBackdrop(engine::Node* screen) {
+    if (screen == nullptr) return;
+    captureBackdrop(std::vector<engine::Node*>{screen});
+}
+
+void LoadingLayer::captureBackdrop(const std::vector<engine::Node*>& parts) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const int width = static_cast<int>(visible.width);
     const int height = static_cast<int>(visible.height);
-    if (screen == nullptr || width <= 0 || height <= 0) return;
+    if (parts.empty() || width <= 0 || height <= 0) return;
 
     engine::RenderTexture* target = engine::RenderTexture::create(width, height);
     target->beginWithClear(0, 0, 0, 0);
-    screen->visit();
+    for (engine::Node* part : parts)
+        if (part) part->visit();
     target->end();
     engine::Image* image = target->newImage();
     if (image == nullptr || image->isEmpty()) {

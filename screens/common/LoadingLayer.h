@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Layer.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ class LoadingLayer : public engine::Layer {
     // the visible size cleared to transparent black, blurs it and keeps it as the hidden
     // backdrop, replacing an earlier one. Call it while the overlay itself is hidden.
     void captureBackdrop(engine::Node* screen);
+    // The same for a few nodes drawn one after the other (each with its children).
+    void captureBackdrop(const std::vector<engine::Node*>& parts);
 
     // Both do nothing when the overlay is already in that state.
     void showLoading();

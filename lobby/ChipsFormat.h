@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// The lobby's chips text, without the currency sign. Grouped: lakh and crore commas
+// (1,23,45,678). Short: up to five digits grouped, then lakhs ("1.23 L") and crores
+// ("12.34 Cr", "214.74 Cr"), truncated, never rounded. A negative value is the text of its
+// size with a minus in front.
+std::string chipsFormat(bool grouped, int value);
