@@ -180,7 +180,7 @@ TEST_F(RequestTest, SignupCarriesHashedIdsAndTheLoginKind) {
     EXPECT_EQ(fb["dids"].GetString(), hashedDevice);
     EXPECT_STREQ(fb["isConsent"].GetString(), "0");
     EXPECT_STREQ(fb["det"].GetString(), "ANDROID");
-    EXPECT_EQ(fb["ak"].GetString(), BuildSettings::appKey());
+    EXPECT_STREQ(fb["ak"].GetString(), "zarnovi-app-1");
     EXPECT_STREQ(fb["uname"].GetString(), "Ann B");
     EXPECT_STREQ(fb["email"].GetString(), "-");
     // Exactly these members, in byte order of their names.
@@ -207,7 +207,7 @@ TEST_F(RequestTest, SignupCarriesHashedIdsAndTheLoginKind) {
 TEST_F(RequestTest, HashChainUsesTheSaltSettings) {
     const std::string withDefaults = io->encryptHash256("");
     EXPECT_EQ(withDefaults, wire::saltedHash("", "Qp3z", "7vKm"));
-    BuildSettings::set("hashPrefix", "XXXX");
+    restart([](NetSettings& s) { s.hashPrefix = "XXXX"; });
     EXPECT_NE(io->encryptHash256(""), withDefaults);
 }
 
