@@ -73,8 +73,9 @@ class GameController : public FacebookListener, public PushListener {
     ScreenTable screens;
 
     // --- scene flow (GameController_scenes.cpp) ---
-    // Keeps currentScene/previousScene first, for any number; 0 runs the first scene,
-    // 1 to 5 replace the running one, 3 passes `argument` to the table.
+    // Keeps currentScene/previousScene first, for any number, then builds the screen of
+    // `screens` with `argument`: the splash runs as the first scene, the others replace the
+    // running one; a number without a screen changes nothing else.
     void createScene(int number, int argument);
 
     // --- settings store (GameController_settings.cpp); values kept as text ---
@@ -170,6 +171,6 @@ class GameController : public FacebookListener, public PushListener {
 
   private:
     GameController() = default;
-    // Builds screen `number` and puts it on the director (GameController_scenes.cpp).
+    // Builds screen `number` from `screens` and puts it on the director.
     void presentScene(int number, int argument);
 };

@@ -204,6 +204,30 @@ TEST_F(RequestTest, SignupCarriesHashedIdsAndTheLoginKind) {
     EXPECT_EQ(guest["dids"].GetString(), hashedDevice);
 }
 
+TEST_F(RequestTest, SignupAsksForTheFactsKnownOnlyWhenItIsSent) {
+    int asked = 0;
+    restart([&](NetSettings& s) {
+        s.deviceId = "device-2";
+        s.version = "4.5";
+        s.signupFacts = [&] {
+            ++asked;
+            return NetSettings::SignupFacts{"IN", "push-7", 1};
+        };
+    });
+    io->connectAsGuest("Guest1", "-");
+    EXPECT_EQ(asked, 0);
+    client()->injectConnect();
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(sent().size(), 1u);
+    rapidjson::Document data;
+    data.Parse(sent()[0].dataText.c_str());
+    EXPECT_STREQ(data["country_code"].GetString(), "IN");
+    EXPECT_STREQ(data["pushid"].GetString(), "push-7");
+    EXPECT_STREQ(data["isConsent"].GetString(), "1");
+    EXPECT_STREQ(data["vno"].GetString(), "4.5");
+    EXPECT_EQ(data["dids"].GetString(), io->encryptHash256("device-2"));
+}
+
 TEST_F(RequestTest, HashChainUsesTheSaltSettings) {
     const std::string withDefaults = io->encryptHash256("");
     EXPECT_EQ(withDefaults, wire::saltedHash("", "Qp3z", "7vKm"));
