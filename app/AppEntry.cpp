@@ -18,7 +18,7 @@ bool start() {
     FacebookPlugin::init();
     PushPlugin::setListener(controller);
     PushPlugin::init();
-    controller->getExtras();
+    controller->startNetwork();
 
     engine::Director* director = engine::Director::getInstance();
     if (!director->getRenderBackend()) {

@@ -14,6 +14,7 @@
 #include "app/FacebookPlugin.h"
 #include "app/Friends.h"
 #include "app/PushPlugin.h"
+#include "app/ScreenTable.h"
 
 class Extras;
 namespace engine {
@@ -68,10 +69,13 @@ class GameController : public FacebookListener, public PushListener {
     int32_t lastMDay = 0;
     int32_t lastMonth = 0;
     int32_t lastYear = 0;
+    // The screens by number and the calls into them, filled by the top of the game library.
+    ScreenTable screens;
 
     // --- scene flow (GameController_scenes.cpp) ---
-    // Keeps currentScene/previousScene first, for any number; 0 runs the first scene,
-    // 1 to 5 replace the running one, 3 passes `argument` to the table.
+    // Keeps currentScene/previousScene first, for any number, then builds the screen of
+    // `screens` with `argument`: the splash runs as the first scene, the others replace the
+    // running one; a number without a screen changes nothing else.
     void createScene(int number, int argument);
 
     // --- settings store (GameController_settings.cpp); values kept as text ---
@@ -145,6 +149,9 @@ class GameController : public FacebookListener, public PushListener {
     void onNotification(bool, const std::string&, const std::string&) override {}
 
     // --- network routing (GameController_network.cpp) ---
+    // Hands the network engine the build settings and the host's facts (start-up, and again
+    // after a test or tool changed a setting).
+    void startNetwork();
     // With 0 takes the sign-up and photo/notification slots of the network engine.
     void setSEngineIOListener(int reserved);
     void onConnect(int code, rapidjson::Document& document);
@@ -154,7 +161,7 @@ class GameController : public FacebookListener, public PushListener {
     void onGetNotification(int code);
     void onDeleteNotification(int code);
 
-    // The screens the controller reaches into (defined beside createScene).
+    // The calls into the screen that is showing, through `screens` (beside createScene).
     void showLoginModeUpdateLayer(const std::string& msg, int isBan, bool isCountryDeny);
     void hideLoginModeLoadingLayer();
     void showAvatarOnCurrentScreen();
@@ -164,6 +171,6 @@ class GameController : public FacebookListener, public PushListener {
 
   private:
     GameController() = default;
-    // Builds screen `number` and puts it on the director (GameController_scenes.cpp).
+    // Builds screen `number` from `screens` and puts it on the director.
     void presentScene(int number, int argument);
 };

@@ -1,14 +1,30 @@
-#include <cstdio>
-
+#include "app/BuildSettings.h"
 #include "app/Extras.h"
 #include "app/GameController.h"
-#include "app/detail/JsonRead.h"
-#include "app/detail/SignupRefusal.h"
+#include "app/SettingsKeys.h"
+#include "app/SignupReply.h"
 #include "engine/services/Log.h"
 #include "net/SEngineIO.h"
 
-using JsonRead::readInt;
-using JsonRead::readText;
+void GameController::startNetwork() {
+    NetSettings settings;
+    settings.serverHost = BuildSettings::gameServerHost();
+    settings.serverPort = BuildSettings::gameServerPort();
+    settings.protocol = BuildSettings::socketProtocol() == "EIO3"
+                            ? engine::network::SIOProtocol::EIO3
+                            : engine::network::SIOProtocol::EIO4;
+    settings.wireKey = BuildSettings::wireKey();
+    settings.hashPrefix = BuildSettings::hashPrefix();
+    settings.hashSuffix = BuildSettings::hashSuffix();
+    settings.appKey = BuildSettings::appKey();
+    settings.deviceId = getExtras()->getUniqueID();
+    settings.version = getExtras()->getVersion();
+    settings.signupFacts = [this] {
+        return NetSettings::SignupFacts{countryCode, pushUserId,
+                                        getIntegerForKey(SettingsKey::kIsConsent, 0)};
+    };
+    SEngineIO::start(std::move(settings));
+}
 
 void GameController::setSEngineIOListener(int reserved) {
     if (reserved != 0) return;
@@ -29,22 +45,9 @@ void GameController::setSEngineIOListener(int reserved) {
     io->deleteNotificationListener = [this](int code) { onDeleteNotification(code); };
 }
 
-SignupRefusal SignupRefusal::read(const rapidjson::Value& reply) {
-    SignupRefusal refusal;
-    const rapidjson::Value* data = JsonRead::member(reply, "data");
-    if (data && data->IsObject()) {
-        if (JsonRead::member(*data, "isBan"))
-            readInt(*data, "isBan", refusal.isBan);
-        else
-            JsonRead::readBool(*data, "isCountryDeny", refusal.isCountryDeny);
-    }
-    readText(reply, "msg", refusal.msg);
-    return refusal;
-}
-
 void GameController::onConnect(int code, rapidjson::Document& document) {
     if (code != 0) {
-        setStringForKey("connectAs", "");
+        setStringForKey(SettingsKey::kConnectAs, "");
         SignupRefusal refusal = SignupRefusal::read(document);
         if (currentScene == kLoginMode) {
             showLoginModeUpdateLayer(refusal.msg, refusal.isBan, refusal.isCountryDeny);
@@ -56,55 +59,9 @@ void GameController::onConnect(int code, rapidjson::Document& document) {
         return;
     }
 
-    giftNames.clear();
-    giftPrices.clear();
-    std::vector<int> tbuyi;
-    std::vector<int> dbs;
-    std::vector<int> pbuyi;
-    std::string userId;
-    const rapidjson::Value* data = JsonRead::member(document, "data");
-    if (data && data->IsObject()) {
-        if (const rapidjson::Value* hcard = JsonRead::member(*data, "hcard")) {
-            if (hcard->IsArray()) {
-                for (rapidjson::SizeType i = 0; i < hcard->Size(); ++i) {
-                    if (!(*hcard)[i].IsString()) continue;
-                    char key[32];
-                    std::snprintf(key, sizeof key, "HighCard%u", i + 1);
-                    setStringForKey(key, (*hcard)[i].GetString());
-                }
-            }
-            setStringForKey("HighCard", "");
-        }
-        readText(*data, "ukey", userKey);
-        readInt(*data, "IS_DELETE_ON", isDeleteOn);
-        readInt(*data, "REWARD_VIDEO_TIME_IN_MINUTES", rewardVideoTimeInMinutes);
-        readInt(*data, "REWARD_VIDEO_BONUS_CHIPS", rewardVideoBonusChips);
-        int level = 0;
-        if (readInt(*data, "cli", level)) {
-            setIntegerForKey("myLevel", level);
-            double percentage = 0;
-            if (JsonRead::readNumber(*data, "clp", percentage))
-                setFloatForKey("myPercentage", static_cast<float>(percentage));
-        }
-        if (readText(*data, "_id", userId)) {
-            const rapidjson::Value* dbInfo = JsonRead::member(*data, "dbInfo");
-            if (dbInfo && dbInfo->IsObject()) {
-                int value = 0;
-                if (readInt(*dbInfo, "isdb", value)) setIntegerForKey("isBonus", value);
-                if (readInt(*dbInfo, "day", value)) setIntegerForKey("currentDay", value);
-                if (readInt(*dbInfo, "bonus", value)) setIntegerForKey("currentDayChips", value);
-            }
-            JsonRead::readIntArray(*data, "TBUYI", tbuyi);
-            JsonRead::readIntArray(*data, "DBS", dbs);
-            JsonRead::readIntArray(*data, "PBUYI", pbuyi);
-        }
-    }
-    dailyBonusChips = dbs;
-    tableBuyIns = tbuyi;
-    privateBuyIns = pbuyi;
+    SignupReply::store(*this, document, SignupReply::Kind::Facebook);
     if (currentScene == kLoginMode) hideLoginModeLoadingLayer();
-    setStringForKey("connectAs", "Fb");
-    setStringForKey("userID", userId);
+    setStringForKey(SettingsKey::kConnectAs, "Fb");
     createScene(kLobby, 0);
 }
 

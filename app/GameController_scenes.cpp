@@ -1,23 +1,11 @@
-// Everything of the controller that names a screen class: the number-to-screen construction
-// and the calls into the screen that is showing. Screens hook themselves in here.
+// The number-to-screen construction and the calls into the screen that is showing, both
+// through the screen table that the top of the game library fills.
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/Director.h"
-#include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/services/Log.h"
-#include "lobby/MenuMain.h"
-#include "screens/entry/EURules.h"
-#include "screens/entry/MenuLoginMode.h"
-#include "screens/entry/MenuProfile.h"
-#include "screens/entry/MenuSplash.h"
-
-namespace {
-// The lobby the host may talk to: the one showing, not one that is leaving.
-MenuMain* showingLobby(const GameController& gc) {
-    return gc.currentScene == GameController::kLobby ? MenuMain::MenuMainObject : nullptr;
-}
-}  // namespace
 
 void GameController::createScene(int number, int argument) {
     previousScene = currentScene;
@@ -28,75 +16,35 @@ void GameController::createScene(int number, int argument) {
 
 void GameController::showLoginModeUpdateLayer(const std::string& msg, int isBan,
                                               bool isCountryDeny) {
-    if (MenuLoginMode::MenuLoginModeObject == nullptr) {
-        engine::log("login-mode update popup not shown (no login-mode screen): %s", msg.c_str());
-        return;
-    }
-    MenuLoginMode::MenuLoginModeObject->openUpdateLayer(msg, isBan, isCountryDeny);
+    if (screens.openLoginModeUpdate) screens.openLoginModeUpdate(msg, isBan, isCountryDeny);
 }
 
 void GameController::hideLoginModeLoadingLayer() {
-    if (MenuLoginMode::MenuLoginModeObject) MenuLoginMode::MenuLoginModeObject->hideLoadingLayer();
+    if (screens.hideLoginModeLoading) screens.hideLoginModeLoading();
 }
 
-// A screen that is leaving (its replacement switches in on the next frame) is not shown to.
 void GameController::showAvatarOnCurrentScreen() {
-    if (currentScene == kGuestProfile && MenuProfile::MenuProfileObject)
-        MenuProfile::MenuProfileObject->showAvatar(nullptr);
-    if (MenuMain* lobby = showingLobby(*this)) lobby->showAvatar(nullptr);
+    if (screens.showAvatar) screens.showAvatar();
 }
 
 void GameController::addRewardedChipsOnLobby() {
-    if (MenuMain* lobby = showingLobby(*this)) lobby->addRewardedChips();
+    if (screens.addRewardedChips) screens.addRewardedChips();
 }
 
-// Without a lobby showing the key alone records that a video is ready; the lobby reads it
-// when it is built.
+// The key records that a video is ready even while no lobby is there to show it.
 void GameController::enableRewardedButtonOnLobby() {
-    if (MenuMain* lobby = showingLobby(*this))
-        lobby->enableRewardedBtn();
-    else
-        setBoolForKey("isVideoLoaded", true);
+    setBoolForKey(SettingsKey::kIsVideoLoaded, true);
+    if (screens.enableRewardedButton) screens.enableRewardedButton();
 }
 
 void GameController::loadVideoAdsOnLobby() {
-    if (MenuMain* lobby = showingLobby(*this)) lobby->loadVideoAds();
+    if (screens.loadVideoAds) screens.loadVideoAds();
 }
-
-namespace {
-// A screen that is not built yet: an empty layer, so the flow and the numbers still work.
-engine::Scene* placeholderScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(engine::Layer::create());
-    return scene;
-}
-}  // namespace
 
 void GameController::presentScene(int number, int argument) {
-    engine::Scene* scene = nullptr;
-    switch (number) {
-        case kSplash:
-            scene = MenuSplash::scene();
-            break;
-        case kLoginMode:
-            scene = MenuLoginMode::scene();
-            break;
-        case kGuestProfile:
-            scene = MenuProfile::scene();
-            break;
-        case kConsent:
-            scene = EURules::scene();
-            break;
-        case kLobby:
-            scene = MenuMain::scene();
-            break;
-        case kTable:  // GamePlay::scene(argument)
-            (void)argument;
-            scene = placeholderScene();
-            break;
-        default:
-            return;  // numbers without a screen change nothing else
-    }
+    const auto factory = screens.factories.find(number);
+    if (factory == screens.factories.end() || !factory->second) return;
+    engine::Scene* scene = factory->second(argument);
     engine::Director* director = engine::Director::getInstance();
     if (number == kSplash && !director->getRunningScene())
         director->runWithScene(scene);

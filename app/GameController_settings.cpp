@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/services/UserDefault.h"
 
 // Every value is stored as text; the forms below are the on-device format that later builds
@@ -67,17 +68,17 @@ void GameController::setDoubleForKey(const char* key, double value) {
 }
 
 void GameController::setLanguageId(const std::string& language) {
-    setStringForKey("languageId", language);
+    setStringForKey(SettingsKey::kLanguageId, language);
 }
 
 std::string GameController::getLanguageId() {
-    return getStringForKey("languageId", "");
+    return getStringForKey(SettingsKey::kLanguageId, "");
 }
 
 std::string GameController::getFacebookName() {
-    return getStringForKey("facebookName", "");
+    return getStringForKey(SettingsKey::kFacebookName, "");
 }
 
 std::string GameController::getFacebookID() {
-    return getStringForKey("facebookID", "");
+    return getStringForKey(SettingsKey::kFacebookId, "");
 }

@@ -2,9 +2,10 @@
 
 #include "app/Extras.h"
 #include "app/GameController.h"
-#include "app/detail/JsonRead.h"
+#include "app/SettingsKeys.h"
 #include "engine/services/Log.h"
 #include "net/SEngineIO.h"
+#include "net/detail/JsonRead.h"
 
 const std::vector<std::string>& GameController::facebookReadPermissions() {
     static const std::vector<std::string> permissions = {"public_profile", "email"};
@@ -21,7 +22,7 @@ void GameController::setAnalyticEnabled(bool enabled) {
 
 void GameController::onLogin(bool isLoggedIn, const std::string& message) {
     if (!isLoggedIn || message == "cancel") {
-        setStringForKey("connectAs", "");
+        setStringForKey(SettingsKey::kConnectAs, "");
         createScene(kLoginMode, 0);
     }
     // Sent in every case; after a failed login the plug-in answers it with nothing.
@@ -35,14 +36,15 @@ void GameController::onAPI(const std::string& tag, const std::string& reply) {
         engine::log("GameController::onAPI: the reply to \"%s\" is not a JSON object", tag.c_str());
         // Nothing to sign up with: back to a usable login screen rather than a stuck one.
         if (currentScene == kLoginMode) {
-            setStringForKey("connectAs", "");
+            setStringForKey(SettingsKey::kConnectAs, "");
             createScene(kLoginMode, 0);
         }
         return;
     }
-    std::string text;
-    if (JsonRead::readText(document, "name", text)) setStringForKey("facebookName", text);
-    if (JsonRead::readText(document, "id", text)) setStringForKey("facebookID", text);
+    if (const json::Value* name = json::member(document, "name"))
+        setStringForKey(SettingsKey::kFacebookName, json::asString(name));
+    if (const json::Value* id = json::member(document, "id"))
+        setStringForKey(SettingsKey::kFacebookId, json::asString(id));
 
     if (FacebookPlugin::isLoggedIn() && (currentScene == kLoginMode || currentScene == kLobby)) {
         // A reply without a name signs up with the name kept from an earlier reply.

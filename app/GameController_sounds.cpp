@@ -1,20 +1,21 @@
 #include "app/Extras.h"
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/services/Audio.h"
 
 void GameController::setSFXEnabled(bool enabled) {
     isSFXEnabled = enabled;
-    setBoolForKey("isSFXEnable", enabled);
+    setBoolForKey(SettingsKey::kIsSFXEnable, enabled);
 }
 
 void GameController::setBGMEnabled(bool enabled) {
     isBGMEnabled = enabled;
-    setBoolForKey("isBGMEnable", enabled);
+    setBoolForKey(SettingsKey::kIsBGMEnable, enabled);
 }
 
 void GameController::seVibrateEnabled(bool enabled) {
     isVibrateEnabled = enabled;
-    setBoolForKey("isVibrateEnable", enabled);
+    setBoolForKey(SettingsKey::kIsVibrateEnable, enabled);
 }
 
 void GameController::playSFX(const std::string& name) {

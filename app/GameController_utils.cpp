@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/services/Base64.h"
 #include "engine/services/FileUtils.h"
 
@@ -48,9 +49,9 @@ void GameController::setTodayAsLastDay() {
 
 void GameController::initLastDay(const std::tm& today) {
     // On a first start the marked day counts as one year ago, so the day has passed.
-    lastYear = getIntegerForKey("lastYear", today.tm_year - 1);
-    lastMonth = getIntegerForKey("lastMonth", today.tm_mon);
-    lastMDay = getIntegerForKey("lastMDay", today.tm_mday);
+    lastYear = getIntegerForKey(SettingsKey::kLastYear, today.tm_year - 1);
+    lastMonth = getIntegerForKey(SettingsKey::kLastMonth, today.tm_mon);
+    lastMDay = getIntegerForKey(SettingsKey::kLastMDay, today.tm_mday);
 }
 
 bool GameController::isDayHasPassed(const std::tm& today) const {
@@ -63,9 +64,9 @@ void GameController::setTodayAsLastDay(const std::tm& today) {
     lastYear = today.tm_year;
     lastMonth = today.tm_mon;
     lastMDay = today.tm_mday;
-    setIntegerForKey("lastYear", lastYear);
-    setIntegerForKey("lastMonth", lastMonth);
-    setIntegerForKey("lastMDay", lastMDay);
+    setIntegerForKey(SettingsKey::kLastYear, lastYear);
+    setIntegerForKey(SettingsKey::kLastMonth, lastMonth);
+    setIntegerForKey(SettingsKey::kLastMDay, lastMDay);
 }
 
 std::string GameController::getSubStringValue(const std::string& text, const std::string&,

@@ -20,6 +20,7 @@
 #include "engine/base/Node.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/SocketIO.h"
+#include "net/NetSettings.h"
 
 namespace engine {
 class Texture2D;
@@ -115,6 +116,10 @@ class SEngineIO : public engine::Node, public engine::network::SIODelegate {
     static SEngineIO* engineInstance;
     static SEngineIO* getInstance();
     static void destroyInstance();
+    // Hands over the build and host facts; they outlive destroyInstance, so an instance made
+    // afterwards works with the same. Connections opened later use the new ones.
+    static void start(NetSettings settings);
+    static const NetSettings& settings();
 
     // --- connection (SEngineIO_connection.cpp) ---
     void connectAsGuest(std::string userName, std::string email);

@@ -1,6 +1,3 @@
-#include "app/BuildSettings.h"
-#include "app/Extras.h"
-#include "app/GameController.h"
 #include "engine/services/FileUtils.h"
 #include "net/SEngineIO.h"
 #include "net/detail/JsonRead.h"
@@ -10,18 +7,19 @@ namespace {
 
 // The members both kinds of sign-up share.
 wire::Data signupData(SEngineIO& engine, const std::string& userName, const std::string& email) {
-    GameController* controller = GameController::getInstance();
-    Extras* extras = controller->getExtras();
+    const NetSettings& settings = SEngineIO::settings();
+    const NetSettings::SignupFacts facts =
+        settings.signupFacts ? settings.signupFacts() : NetSettings::SignupFacts{};
     wire::Data data;
-    data["ak"] = wire::text(BuildSettings::appKey());
-    data["country_code"] = wire::text(controller->countryCode);
+    data["ak"] = wire::text(settings.appKey);
+    data["country_code"] = wire::text(facts.countryCode);
     data["det"] = wire::text("ANDROID");
-    data["dids"] = wire::text(engine.encryptHash256(extras->getUniqueID()));
+    data["dids"] = wire::text(engine.encryptHash256(settings.deviceId));
     data["email"] = wire::text(email);
-    data["isConsent"] = wire::number(controller->getIntegerForKey("isConsent", 0));
-    data["pushid"] = wire::text(controller->pushUserId);
+    data["isConsent"] = wire::number(facts.consent);
+    data["pushid"] = wire::text(facts.pushId);
     data["uname"] = wire::text(userName);
-    data["vno"] = wire::text(extras->getVersion());
+    data["vno"] = wire::text(settings.version);
     return data;
 }
 

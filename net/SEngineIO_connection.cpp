@@ -1,4 +1,3 @@
-#include "app/BuildSettings.h"
 #include "engine/services/Log.h"
 #include "net/SEngineIO.h"
 
@@ -14,6 +13,21 @@ SEngineIO* SEngineIO::getInstance() {
 void SEngineIO::destroyInstance() {
     if (engineInstance) engineInstance->release();
     engineInstance = nullptr;
+}
+
+namespace {
+NetSettings& startSettings() {
+    static NetSettings settings;
+    return settings;
+}
+}  // namespace
+
+void SEngineIO::start(NetSettings settings) {
+    startSettings() = std::move(settings);
+}
+
+const NetSettings& SEngineIO::settings() {
+    return startSettings();
 }
 
 SEngineIO::~SEngineIO() {
@@ -46,16 +60,13 @@ void SEngineIO::connectAsFB(std::string userName, std::string email, std::string
 }
 
 void SEngineIO::openConnection() {
-    const std::string address =
-        "ws://" + BuildSettings::gameServerHost() + ":" + BuildSettings::gameServerPort();
+    const std::string address = "ws://" + settings().serverHost + ":" + settings().serverPort;
     connectionState = 1;
     ++_connectionSerial;
     // The earlier client would otherwise keep calling us; the new one replaces it.
     if (sioClient) SocketIO::destroy(sioClient);
     engine::network::SIOConnectOptions options = SocketIO::getDefaultOptions();
-    options.protocol = BuildSettings::socketProtocol() == "EIO3"
-                           ? engine::network::SIOProtocol::EIO3
-                           : engine::network::SIOProtocol::EIO4;
+    options.protocol = settings().protocol;
     // The certificate file only matters for wss://, which this address never is.
     options.caFile = "cacert.pem.ca";
     sioClient = SocketIO::connect(address, *this, options);

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/BuildSettings.h"
-#include "app/GameController.h"
+#include "engine/services/Base64.h"
+#include "engine/services/FileUtils.h"
 #include "net/SEngineIO.h"
 #include "net/detail/PhotoTexture.h"
 #include "net/detail/UrlText.h"
@@ -14,7 +14,7 @@ using engine::network::HttpResponse;
 namespace {
 
 std::string serverAddress() {
-    return "http://" + BuildSettings::gameServerHost() + ":" + BuildSettings::gameServerPort();
+    return "http://" + SEngineIO::settings().serverHost + ":" + SEngineIO::settings().serverPort;
 }
 
 }  // namespace
@@ -27,7 +27,8 @@ void SEngineIO::setProfilePhoto(std::string path) {
     // Form-encoded so a standard parser reads the picture back exactly: a bare "+" of the
     // Base64 text would otherwise arrive as a space.
     request.body = "id=" + wire::percentEncode(myUserId) + "&av=" +
-                   wire::percentEncode(GameController::getInstance()->getBase64EncodeForFile(path));
+                   wire::percentEncode(engine::base64Encode(
+                       engine::FileUtils::getInstance().getDataFromFile(path)));
     const std::string userId = myUserId;
     auto id = std::make_shared<HttpRequestId>(0);
     request.callback = [this, userId, id](HttpClient* client, HttpResponse& response) {

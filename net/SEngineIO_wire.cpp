@@ -1,4 +1,3 @@
-#include "app/BuildSettings.h"
 #include "net/SEngineIO.h"
 #include "net/detail/WireCipher.h"
 
@@ -8,13 +7,13 @@ void SEngineIO::emit(const std::string& en, const std::string& data) {
 }
 
 std::string SEngineIO::encryptClientString(std::string plain) {
-    return wire::encryptToText(plain, BuildSettings::wireKey());
+    return wire::encryptToText(plain, settings().wireKey);
 }
 
 std::string SEngineIO::decryptServerString(std::string text) {
-    return wire::decryptFromText(text, BuildSettings::wireKey());
+    return wire::decryptFromText(text, settings().wireKey);
 }
 
 std::string SEngineIO::encryptHash256(std::string value) {
-    return wire::saltedHash(value, BuildSettings::hashPrefix(), BuildSettings::hashSuffix());
+    return wire::saltedHash(value, settings().hashPrefix, settings().hashSuffix);
 }

@@ -14,6 +14,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
+#include "game/Game.h"
 #include "screens/entry/MenuSplash.h"
 
 namespace {
@@ -31,6 +32,7 @@ void BM_SplashToLoginModeFrames(benchmark::State& state) {
     const std::string folder =
         (std::filesystem::temp_directory_path() / "zarnovi-bench-splash").string() + "/";
     engine::FileUtils::getInstance().setWritablePath(folder);
+    Game::installScreens();
     double loadingMax = 0, leavingMax = 0, settledMax = 0;
     for (auto _ : state) {
         state.PauseTiming();

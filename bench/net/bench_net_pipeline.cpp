@@ -12,10 +12,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "app/BuildSettings.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/SocketIO.h"
 #include "net/SEngineIO.h"
+#include "tests/support/NetTestSettings.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ struct Session {
     size_t seen = 0;
 
     Session() {
-        BuildSettings::reset();
+        SEngineIO::start(netTestSettings());
         engine::FileUtils::getInstance().setWritablePath("/tmp/zarnovi_bench_net/");
         io = SEngineIO::getInstance();
         io->connectAsFB("Bench", "-", "t", "fb");

@@ -1,6 +1,6 @@
 #include "net/detail/JsonRead.h"
 
-#include <cstdio>
+#include <limits>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -19,7 +19,15 @@ std::string asString(const Value* value) {
 }
 
 int32_t asInt(const Value* value) {
-    return value && value->IsInt() ? value->GetInt() : 0;
+    if (!value || !value->IsNumber()) return 0;
+    if (value->IsInt()) return value->GetInt();
+    // JSON has no NaN or infinity, so every other number compares.
+    const double number = value->GetDouble();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    if (number >= kMax) return kMax;
+    if (number <= kMin) return kMin;
+    return static_cast<int32_t>(number);
 }
 
 bool asBool(const Value* value) {
@@ -37,6 +45,22 @@ std::string asText(const Value* value) {
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     value->Accept(writer);
     return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+std::vector<int32_t> asIntArray(const Value* value) {
+    std::vector<int32_t> out;
+    if (!value || !value->IsArray()) return out;
+    for (const Value& element : value->GetArray())
+        out.push_back(asInt(&element));
+    return out;
+}
+
+std::vector<std::string> asStringArray(const Value* value) {
+    std::vector<std::string> out;
+    if (!value || !value->IsArray()) return out;
+    for (const Value& element : value->GetArray())
+        out.push_back(asString(&element));
+    return out;
 }
 
 }  // namespace json

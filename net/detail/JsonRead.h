@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
 
-// Type-safe reads of server JSON. A member is looked up only on an object; a member of
-// another type than expected reads as that type's default (empty, false, 0), so no server
-// text can trip RapidJSON's own type assertions.
+// Type-safe reads of server JSON, one rule for every reader of the game: a member is looked
+// up only on an object; a value of another type than expected reads as that type's default
+// (empty, false, 0); a number read as an integer is truncated towards zero and clamped to
+// the 32-bit range. No server text can trip RapidJSON's own type assertions.
 namespace json {
 
 using Value = rapidjson::Value;
@@ -31,6 +33,9 @@ double asDouble(const Value* value);
 // Any scalar as text, as the room properties keep them: strings as they are, numbers and
 // truth values in their JSON form; null, arrays and objects as the empty text.
 std::string asText(const Value* value);
+// Every element by the rule above (so positions are kept); not an array: empty.
+std::vector<int32_t> asIntArray(const Value* value);
+std::vector<std::string> asStringArray(const Value* value);
 
 // Assign only when the member is present (a missing member keeps the caller's default).
 inline void read(const Value& object, const char* key, std::string& out) {

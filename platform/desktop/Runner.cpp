@@ -20,6 +20,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/SocketIO.h"
 #include "engine/services/UserDefault.h"
+#include "game/Game.h"
 #include "platform/desktop/DesktopExtras.h"
 #include "platform/desktop/DesktopFacebook.h"
 #include "platform/desktop/DesktopOverlay.h"
@@ -149,7 +150,7 @@ int runGame(const RunnerOptions& given) {
     useDesktopExtras();
     FacebookPlugin::install(std::make_unique<DesktopFacebook>());
     PushPlugin::install(std::make_unique<DesktopPush>());
-    AppEntry::start();
+    Game::start();
 
     DesktopOverlay overlay;
     if (DesktopExtras* host = DesktopExtras::current()) host->setOverlay(&overlay);

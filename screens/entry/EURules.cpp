@@ -2,6 +2,7 @@
 
 #include "app/BuildSettings.h"
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListener.h"
@@ -35,7 +36,7 @@ EURules* EURules::create() {
 
 EURules::EURules() {
     GameController* gc = GameController::getInstance();
-    gc->setIntegerForKey("isConsent", 0);
+    gc->setIntegerForKey(SettingsKey::kIsConsent, 0);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float w = visible.width, h = visible.height;
 
@@ -131,12 +132,12 @@ void EURules::btnCheckSelectCallback(engine::Ref* sender) {
 void EURules::btnAcceptCallback(engine::Ref* sender) {
     GameController* gc = GameController::getInstance();
     auto* node = dynamic_cast<engine::Node*>(sender);
-    if (node == nullptr || gc->getBoolForKey("isAcceptTC", false)) return;
+    if (node == nullptr || gc->getBoolForKey(SettingsKey::kIsAcceptTC, false)) return;
     gc->playSFX("sfx_btn_press.mp3");
     switch (node->getTag()) {
         case kAccept:
-            gc->setIntegerForKey("isConsent", 1);
-            gc->setBoolForKey("isAcceptTC", true);
+            gc->setIntegerForKey(SettingsKey::kIsConsent, 1);
+            gc->setBoolForKey(SettingsKey::kIsAcceptTC, true);
             gc->createScene(GameController::kLoginMode, 0);
             break;
         case kNotNow:

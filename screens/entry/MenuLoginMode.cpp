@@ -2,6 +2,7 @@
 
 #include "app/FacebookPlugin.h"
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/ActionInstant.h"
 #include "engine/base/ActionInterval.h"
 #include "engine/base/Director.h"
@@ -57,10 +58,10 @@ MenuLoginMode::MenuLoginMode()
     createErrorMsgLayer();
 
     GameController* gc = GameController::getInstance();
-    if (gc->getStringForKey("connectAs", "") == "Fb" && gc->previousScene == 0) {
+    if (gc->getStringForKey(SettingsKey::kConnectAs, "") == "Fb" && gc->previousScene == 0) {
         // Just started with a stored Facebook login: sign in again without a tap.
         showLoadingLayer();
-        gc->countryCode = gc->getStringForKey("myCountry", "");
+        gc->countryCode = gc->getStringForKey(SettingsKey::kMyCountry, "");
         connectWithFacebook();
     }
 }

@@ -4,6 +4,7 @@
 #include "app/Extras.h"
 #include "app/FacebookPlugin.h"
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/Node.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Menu.h"
@@ -29,9 +30,9 @@ void MenuLoginMode::loginOptionSelectCallBack(engine::Ref* sender) {
         }
         facebookButton->setEnabled(false);
         gc->setAnalyticsOperation("Facebook_login_splash");
-        gc->setStringForKey("HighCard1", "");
-        gc->setStringForKey("HighCard2", "");
-        gc->setStringForKey("HighCard3", "");
+        gc->setStringForKey(SettingsKey::kHighCard1, "");
+        gc->setStringForKey(SettingsKey::kHighCard2, "");
+        gc->setStringForKey(SettingsKey::kHighCard3, "");
         gc->playSFX("sfx_btn_press.mp3");
         pendingLoginOption = "playAsFB";
         showLoadingLayer();
@@ -65,13 +66,13 @@ void MenuLoginMode::onHttpRequestCompleted(engine::network::HttpClient* /*client
     const std::string country = countryCodeOf(response.bodyText());
     if (!country.empty()) {
         gc->countryCode = country;
-        gc->setStringForKey("myCountry", country);
+        gc->setStringForKey(SettingsKey::kMyCountry, country);
     } else {
         engine::log("login mode: the IP-to-country reply names no country; keeping \"%s\"",
                     gc->countryCode.c_str());
     }
     if (pendingLoginOption != "playAsFB") return;
-    gc->setStringForKey("connectAs", "Fb");
+    gc->setStringForKey(SettingsKey::kConnectAs, "Fb");
     stopAllActions();
     removeAllListener();
     gc->setSEngineIOListener(0);
@@ -117,11 +118,11 @@ void MenuLoginMode::enterGuestProfile(bool afterError) {
     gc->playSFX("sfx_btn_press.mp3");
     stopAllActions();
     removeAllListener();
-    gc->setStringForKey("HighCard1", "");
-    gc->setStringForKey("HighCard2", "");
-    gc->setStringForKey("HighCard3", "");
-    gc->setBoolForKey("isError", afterError);
-    gc->setStringForKey("connectMode", "GuestBtn");
+    gc->setStringForKey(SettingsKey::kHighCard1, "");
+    gc->setStringForKey(SettingsKey::kHighCard2, "");
+    gc->setStringForKey(SettingsKey::kHighCard3, "");
+    gc->setBoolForKey(SettingsKey::kIsError, afterError);
+    gc->setStringForKey(SettingsKey::kConnectMode, "GuestBtn");
     gc->createScene(GameController::kGuestProfile, 0);
 }
 
@@ -130,7 +131,7 @@ void MenuLoginMode::errorOption(engine::Ref* /*sender*/) {
     isErrorPopupShown = false;
     errorPopup->close(dimLayer);
     GameController* gc = GameController::getInstance();
-    const std::string connectAs = gc->getStringForKey("connectAs", "");
+    const std::string connectAs = gc->getStringForKey(SettingsKey::kConnectAs, "");
     if (connectAs == "Fb") {
         showLoadingLayer();
         // The reply goes to the controller, whatever screen filled the sign-up slot last.

@@ -5,6 +5,7 @@
 
 #include "app/Extras.h"
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/ActionInstant.h"
 #include "engine/base/ActionInterval.h"
 #include "engine/base/Director.h"
@@ -65,7 +66,7 @@ MenuProfile* MenuProfile::create() {
 
 MenuProfile::MenuProfile() {
     GameController* gc = GameController::getInstance();
-    connectModeValue = gc->getStringForKey("connectMode", "");
+    connectModeValue = gc->getStringForKey(SettingsKey::kConnectMode, "");
     photoPath = engine::FileUtils::getInstance().getWritablePath() + kPhotoFile;
     MenuProfileObject = this;
 
@@ -89,12 +90,13 @@ MenuProfile::MenuProfile() {
     }
 
     if ((connectModeValue == "GuestBtn" && gc->previousScene == 0) ||
-        gc->getBoolForKey("isError", false)) {
+        gc->getBoolForKey(SettingsKey::kIsError, false)) {
         // A returning guest, or a retry after a lost connection: sign in without a tap.
-        gc->setBoolForKey("isError", false);
+        gc->setBoolForKey(SettingsKey::kIsError, false);
         if (playButton) playButton->setEnabled(false);
         showLoadingLayer();
-        gc->setStringForKey("GuestName", gc->getStringForKey("GuestName", ""));
+        gc->setStringForKey(SettingsKey::kGuestName,
+                            gc->getStringForKey(SettingsKey::kGuestName, ""));
         pendingLoginOption = "playAsGuest";
         checkInternet();
     }
@@ -111,12 +113,12 @@ void MenuProfile::createItem() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float w = visible.width, h = visible.height;
 
-    const int stored = gc->getIntegerForKey("ProfileSelected", 0);
+    const int stored = gc->getIntegerForKey(SettingsKey::kProfileSelected, 0);
     const bool hasPhoto = files.isFileExist(photoPath);
     if (stored >= 1 && stored <= kAvatars) {
         selectedAvatar = stored;
     } else if (stored == -1 && !hasPhoto) {
-        gc->setIntegerForKey("ProfileSelected", 6);
+        gc->setIntegerForKey(SettingsKey::kProfileSelected, 6);
         selectedAvatar = 6;
     }
 
@@ -159,7 +161,7 @@ void MenuProfile::createItem() {
     nameBox->setReturnType(engine::EditBox::KeyboardReturnType::DONE);
     nameBox->setPlaceHolder("Username");
     nameBox->setMaxLength(kNameLength);
-    std::string name = gc->getStringForKey("GuestName", "");
+    std::string name = gc->getStringForKey(SettingsKey::kGuestName, "");
     if (name.empty()) {
         const std::string id = gc->getExtras()->getUniqueID();
         name = "Guest" + (id.size() > 4 ? id.substr(id.size() - 4) : id);
@@ -205,7 +207,7 @@ void MenuProfile::createItem() {
         strip->addChild(avatar);
     }
     avatarStrip->addChild(strip, 1);
-    placeMarkerOn(gc->getIntegerForKey("ProfileSelected", 0));
+    placeMarkerOn(gc->getIntegerForKey(SettingsKey::kProfileSelected, 0));
 
     if (!hasPhoto) saveAvatarPicture(selectedAvatar);
 
@@ -252,7 +254,7 @@ void MenuProfile::profileSelectionCallBack(engine::Ref* sender) {
     if (isBusy() || avatar == nullptr) return;
     selectedAvatar = avatar->getTag();
     engine::TextureCache::getInstance()->removeTextureForKey(photoPath);
-    GameController::getInstance()->setIntegerForKey("ProfileSelected", selectedAvatar);
+    GameController::getInstance()->setIntegerForKey(SettingsKey::kProfileSelected, selectedAvatar);
     showAvatarFrame(selectedAvatar);
     selectionMarker->setPosition(avatar->getPosition());
     saveAvatarPicture(selectedAvatar);
@@ -262,7 +264,7 @@ void MenuProfile::showAvatar(engine::Ref* /*sender*/) {
     engine::TextureCache::getInstance()->removeTextureForKey(photoPath);
     if (avatarButton) avatarButton->setNormalImage(photoPicture(photoPath));
     if (selectionMarker) selectionMarker->setPosition(selectionMarker->getPositionX(), kMarkerAway);
-    GameController::getInstance()->setIntegerForKey("ProfileSelected", -1);
+    GameController::getInstance()->setIntegerForKey(SettingsKey::kProfileSelected, -1);
 }
 
 void MenuProfile::profileCallBack(engine::Ref* /*sender*/) {}

@@ -102,7 +102,6 @@ class MenuProfile : public engine::Layer {
     void showAvatarFrame(int number);
     void placeMarkerOn(int avatar);
     void openUpdatePopup(const std::string& message, bool banned);
-    void storeSignup(rapidjson::Document& document);
     void leaveToLoginMode();
 
     LifeToken _life;

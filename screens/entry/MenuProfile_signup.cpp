@@ -1,15 +1,13 @@
 // The guest profile screen's way into the game: the play button, the country check, the
 // guest sign-up and its reply, the update popup, leaving and the network callbacks.
 
-#include <cstdio>
-
 #include <rapidjson/document.h>
 
 #include "app/Extras.h"
 #include "app/FacebookPlugin.h"
 #include "app/GameController.h"
-#include "app/detail/JsonRead.h"
-#include "app/detail/SignupRefusal.h"
+#include "app/SettingsKeys.h"
+#include "app/SignupReply.h"
 #include "engine/base/ActionInstant.h"
 #include "engine/base/ActionInterval.h"
 #include "engine/base/Director.h"
@@ -62,7 +60,7 @@ void MenuProfile::playBtnCallBack(engine::Ref* /*sender*/) {
     gc->playSFX("sfx_btn_press.mp3");
     playButton->setEnabled(false);
     showLoadingLayer();
-    gc->setStringForKey("GuestName", name);
+    gc->setStringForKey(SettingsKey::kGuestName, name);
     pendingLoginOption = "playAsGuest";
     checkInternet();
 }
@@ -92,10 +90,11 @@ void MenuProfile::onHttpRequestCompleted(engine::network::HttpClient* /*client*/
     if (!country.empty()) gc->countryCode = country;
     if (pendingLoginOption == "playAsGuest") {
         pendingLoginOption = "";
-        gc->setStringForKey("connectAs", "Guest");
-        SEngineIO::getInstance()->connectAsGuest(gc->getStringForKey("GuestName", ""), "-");
+        gc->setStringForKey(SettingsKey::kConnectAs, "Guest");
+        SEngineIO::getInstance()->connectAsGuest(gc->getStringForKey(SettingsKey::kGuestName, ""),
+                                                 "-");
     } else if (pendingLoginOption == "playAsFB") {
-        gc->setStringForKey("connectAs", "Fb");
+        gc->setStringForKey(SettingsKey::kConnectAs, "Fb");
     }
 }
 
@@ -107,61 +106,12 @@ void MenuProfile::onConnect(int code, rapidjson::Document& document) {
         return;
     }
     if (code != 0) return;
-    storeSignup(document);
+    SignupReply::store(*GameController::getInstance(), document, SignupReply::Kind::Guest);
     stopAllActions();
     unscheduleAllCallbacks();
     hideLoadingLayer();
     removeAllListener();
     GameController::getInstance()->createScene(GameController::kLobby, 0);
-}
-
-void MenuProfile::storeSignup(rapidjson::Document& document) {
-    using JsonRead::readInt;
-    GameController* gc = GameController::getInstance();
-    gc->tableBuyIns.clear();
-    gc->privateBuyIns.clear();
-    gc->giftNames.clear();
-    gc->giftPrices.clear();
-    std::string userId;
-    const rapidjson::Value* data = JsonRead::member(document, "data");
-    if (data && data->IsObject()) {
-        const rapidjson::Value* hcard = JsonRead::member(*data, "hcard");
-        if (hcard == nullptr || !hcard->IsArray()) {
-            for (const char* key : {"HighCard1", "HighCard2", "HighCard3"}) {
-                gc->setStringForKey(key, "");
-            }
-        } else {
-            for (rapidjson::SizeType i = 0; i < hcard->Size(); ++i) {
-                char key[32];
-                std::snprintf(key, sizeof key, "HighCard%u", i + 1);
-                gc->setStringForKey(key, (*hcard)[i].IsString() ? (*hcard)[i].GetString() : "");
-            }
-        }
-        readInt(*data, "IS_DELETE_ON", gc->isDeleteOn);
-        readInt(*data, "REWARD_VIDEO_TIME_IN_MINUTES", gc->rewardVideoTimeInMinutes);
-        JsonRead::readText(*data, "ukey", gc->userKey);
-        readInt(*data, "REWARD_VIDEO_BONUS_CHIPS", gc->rewardVideoBonusChips);
-        int level = 0;
-        if (readInt(*data, "cli", level)) gc->setIntegerForKey("myLevel", level);
-        double percentage = 0;
-        if (JsonRead::readNumber(*data, "clp", percentage)) {
-            gc->setFloatForKey("myPercentage", static_cast<float>(percentage));
-        }
-        if (JsonRead::readText(*data, "_id", userId)) {
-            const rapidjson::Value* dbInfo = JsonRead::member(*data, "dbInfo");
-            if (dbInfo && dbInfo->IsObject()) {
-                int value = 0;
-                if (readInt(*dbInfo, "isdb", value)) gc->setIntegerForKey("isBonus", value);
-                if (readInt(*dbInfo, "day", value)) gc->setIntegerForKey("currentDay", value);
-                if (readInt(*dbInfo, "bonus", value))
-                    gc->setIntegerForKey("currentDayChips", value);
-            }
-            JsonRead::readIntArray(*data, "TBUYI", gc->tableBuyIns);
-            JsonRead::readIntArray(*data, "DBS", gc->dailyBonusChips);
-            JsonRead::readIntArray(*data, "PBUYI", gc->privateBuyIns);
-        }
-    }
-    gc->setStringForKey("userID", userId);
 }
 
 void MenuProfile::createUpdateLayer() {
@@ -212,7 +162,7 @@ void MenuProfile::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Even
     // Backspace belongs to the name while it is being typed.
     if (key == Key::KEY_BACKSPACE && nameBox && nameBox->isEditing()) return;
     GameController* gc = GameController::getInstance();
-    if (gc->getStringForKey("connectAs", "") != "Guest") {
+    if (gc->getStringForKey(SettingsKey::kConnectAs, "") != "Guest") {
         removeAllListener();
         unscheduleAllCallbacks();
         if (FacebookPlugin::isLoggedIn()) FacebookPlugin::logout();
@@ -222,7 +172,7 @@ void MenuProfile::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Even
         unscheduleAllCallbacks();
         removeAllListener();
         // The next start-up shows the login choice again.
-        gc->setStringForKey("connectAs", "");
+        gc->setStringForKey(SettingsKey::kConnectAs, "");
         gc->createScene(GameController::kLoginMode, 0);
     }
 }

@@ -4,6 +4,7 @@
 #include "app/Extras.h"
 #include "app/GameController.h"
 #include "app/PushPlugin.h"
+#include "app/SettingsKeys.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -25,32 +26,34 @@ void MenuSplash::loadStoredData() {
     };
 
     gc->initLastDay();
-    keepInt("isConsent", 0);
-    keepInt("minit", 0);
-    keepInt("second", 0);
-    gc->setDoubleForKey("pastSecond", gc->getDoubleForKey("pastSecond", 0));
-    keepBool("firstTime", false);
-    keepInt("isBonus", 0);
-    keepInt("currentDay", 0);
-    keepInt("currentDayChips", 0);
-    keepInt("myLevel", 0);
-    gc->setFloatForKey("myPercentage", gc->getFloatForKey("myPercentage", 0));
-    keepBool("BackgroundSound", true);
-    keepBool("EffectSound", true);
-    keepBool("StrengthMeter", true);
-    keepInt("noOfMsgAdded", 0);
-    gc->setBoolForKey("isVideoLoaded", false);
-    keepString("myCountry", "");
-    gc->setAnalyticEnabled(gc->getBoolForKey("isAnalyticsEnabled", true));
-    keepString("connectAs", "");
-    keepString("GuestName", "");
-    gc->setSFXEnabled(gc->getBoolForKey("isSFXEnable", true));
-    gc->setBGMEnabled(gc->getBoolForKey("isBGMEnable", true));
-    gc->seVibrateEnabled(gc->getBoolForKey("isVibrateEnable", true));
-    gc->setIntegerForKey("gameCounter", gc->getIntegerForKey("gameCounter", 0) + 1);
-    keepString("userID", "");
-    keepInt("lastUnlockLevel", 1);
-    keepInt("ProfileSelected", -1);
+    keepInt(SettingsKey::kIsConsent, 0);
+    keepInt(SettingsKey::kMinit, 0);
+    keepInt(SettingsKey::kSecond, 0);
+    gc->setDoubleForKey(SettingsKey::kPastSecond, gc->getDoubleForKey(SettingsKey::kPastSecond, 0));
+    keepBool(SettingsKey::kFirstTime, false);
+    keepInt(SettingsKey::kIsBonus, 0);
+    keepInt(SettingsKey::kCurrentDay, 0);
+    keepInt(SettingsKey::kCurrentDayChips, 0);
+    keepInt(SettingsKey::kMyLevel, 0);
+    gc->setFloatForKey(SettingsKey::kMyPercentage,
+                       gc->getFloatForKey(SettingsKey::kMyPercentage, 0));
+    keepBool(SettingsKey::kBackgroundSound, true);
+    keepBool(SettingsKey::kEffectSound, true);
+    keepBool(SettingsKey::kStrengthMeter, true);
+    keepInt(SettingsKey::kNoOfMsgAdded, 0);
+    gc->setBoolForKey(SettingsKey::kIsVideoLoaded, false);
+    keepString(SettingsKey::kMyCountry, "");
+    gc->setAnalyticEnabled(gc->getBoolForKey(SettingsKey::kIsAnalyticsEnabled, true));
+    keepString(SettingsKey::kConnectAs, "");
+    keepString(SettingsKey::kGuestName, "");
+    gc->setSFXEnabled(gc->getBoolForKey(SettingsKey::kIsSFXEnable, true));
+    gc->setBGMEnabled(gc->getBoolForKey(SettingsKey::kIsBGMEnable, true));
+    gc->seVibrateEnabled(gc->getBoolForKey(SettingsKey::kIsVibrateEnable, true));
+    gc->setIntegerForKey(SettingsKey::kGameCounter,
+                         gc->getIntegerForKey(SettingsKey::kGameCounter, 0) + 1);
+    keepString(SettingsKey::kUserId, "");
+    keepInt(SettingsKey::kLastUnlockLevel, 1);
+    keepInt(SettingsKey::kProfileSelected, -1);
 }
 
 void MenuSplash::updateLoading(float /*dt*/) {
@@ -90,8 +93,9 @@ void MenuSplash::leave() {
     gc->isDeleteOn = 0;
     gc->getExtras()->loadAds(3);
 
-    const std::string connectAs = gc->getStringForKey("connectAs", "");
-    if (gc->getExtras()->isEU() && connectAs.empty() && !gc->getBoolForKey("isAcceptTC", false)) {
+    const std::string connectAs = gc->getStringForKey(SettingsKey::kConnectAs, "");
+    if (gc->getExtras()->isEU() && connectAs.empty() &&
+        !gc->getBoolForKey(SettingsKey::kIsAcceptTC, false)) {
         gc->createScene(GameController::kConsent, 0);
     } else if (connectAs.empty() || connectAs == "Fb") {
         // With "Fb" the login-mode screen signs in with Facebook by itself.

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/BuildSettings.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/SocketIO.h"
 #include "net/SEngineIO.h"
+#include "tests/support/NetTestSettings.h"
 
 namespace {
 
@@ -200,8 +200,7 @@ struct Harness {
     SEngineIO* io;
 
     Harness() {
-        BuildSettings::reset();
-        BuildSettings::set("gameServerPort", "1");
+        SEngineIO::start(netTestSettings());
         engine::FileUtils::getInstance().setWritablePath("/tmp/zarnovi_fuzz_net/");
         io = SEngineIO::getInstance();
         fillListeners();

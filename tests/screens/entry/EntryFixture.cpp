@@ -11,6 +11,7 @@
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
+#include "game/Game.h"
 #include "net/SEngineIO.h"
 
 void EntryScreenTest::SetUp() {
@@ -33,6 +34,8 @@ void EntryScreenTest::SetUp() {
     host = new RecordingExtras();
     host->text = "DEVICE1234";
     controller->extras = Extras::createWith(host);
+    Game::installScreens();
+    controller->startNetwork();
     controller->currentScene = 0;
     controller->previousScene = 0;
     controller->showConnectionError = false;

@@ -175,6 +175,25 @@ TEST_F(ProfileTest, ReplyWithoutAnIdStillOpensTheLobby) {
     EXPECT_TRUE(gc()->tableBuyIns.empty()) << "lists are read only with an id";
 }
 
+TEST_F(ProfileTest, ASecondSignUpReplacesTheListsAndKeepsTheThreeNamedCards) {
+    gc()->dailyBonusChips.clear();
+    const char* const replies[] = {
+        R"({"data":{"_id":"u-1","DBS":[100,200],"TBUYI":[5],"hcard":["K-2-","K-3-"]}})",
+        R"({"data":{"_id":"u-1","DBS":[300],"hcard":["F-2-","F-3-","F-4-","F-5-","F-6-"]}})"};
+    for (const char* text : replies) {
+        MenuProfile* profile = open();
+        rapidjson::Document reply;
+        reply.Parse(text);
+        profile->onConnect(0, reply);
+        harness.step();
+    }
+    EXPECT_EQ(gc()->dailyBonusChips, std::vector<int>{300});
+    EXPECT_TRUE(gc()->tableBuyIns.empty());
+    EXPECT_EQ(stored("HighCard3"), "F-4-");
+    EXPECT_EQ(stored("HighCard4"), "<missing>");
+    EXPECT_EQ(stored("HighCard5"), "<missing>");
+}
+
 TEST_F(ProfileTest, RefusalShowsTheUpdatePopupWithTheServersMessage) {
     MenuProfile* profile = open();
     rapidjson::Document refusal;

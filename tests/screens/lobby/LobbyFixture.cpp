@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 
 #include "app/BuildSettings.h"
+#include "app/GameController.h"
 #include "net/SEngineIO.h"
 
 void LobbyTest::SetUp() {
@@ -14,6 +15,7 @@ void LobbyTest::SetUp() {
     probe.answer("/me.png", 404, "missing");
     BuildSettings::set("gameServerPort", std::to_string(probe.port()));
     BuildSettings::set("reachabilityAddress", probe.address());
+    gc()->startNetwork();  // the network engine reads the port when it starts
 }
 
 MenuMain* LobbyTest::openLobby(const std::string& connectAs) {

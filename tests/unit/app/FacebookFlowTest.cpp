@@ -4,8 +4,11 @@
 #include <chrono>
 #include <thread>
 
+#include <rapidjson/document.h>
+
 #include "AppTestSupport.h"
 #include "app/BuildSettings.h"
+#include "app/Extras.h"
 #include "engine/base/Director.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/MainThreadQueue.h"
@@ -22,6 +25,7 @@ class FacebookFlowTest : public AppTest {
         AppTest::SetUp();
         BuildSettings::reset();
         BuildSettings::set("graphAddress", graph.address());
+        controller->startNetwork();
         FacebookPlugin::install(std::make_unique<DesktopFacebook>());
         FacebookPlugin::setListener(controller);
     }
@@ -57,6 +61,10 @@ class FacebookFlowTest : public AppTest {
 
 TEST_F(FacebookFlowTest, ALoginOnTheLoginScreenAsksTheGraphAndSignsUpWithItsAnswer) {
     controller->currentScene = GameController::kLoginMode;
+    // Facts that become known after start-up still reach the sign-up.
+    controller->countryCode = "IN";
+    controller->pushUserId = "push-1";
+    controller->setIntegerForKey("isConsent", 1);
     login();
     ASSERT_TRUE(runFramesUntil([&] { return sockets.last() != nullptr; }));
 
@@ -72,6 +80,19 @@ TEST_F(FacebookFlowTest, ALoginOnTheLoginScreenAsksTheGraphAndSignsUpWithItsAnsw
     EXPECT_EQ(io->loginToken, "desktop-token");
     EXPECT_EQ(io->loginFacebookId, "100000000000001");
     EXPECT_EQ(sockets.last()->getUri().rfind("ws://127.0.0.1:8007", 0), 0u);
+
+    sockets.last()->injectConnect();
+    ASSERT_EQ(sockets.last()->emitted().size(), 1u);
+    rapidjson::Document request;
+    request.Parse(io->decryptServerString(sockets.last()->emitted()[0].second).c_str());
+    ASSERT_TRUE(request.IsObject());
+    const rapidjson::Value& data = request["data"];
+    EXPECT_STREQ(data["ak"].GetString(), BuildSettings::appKey().c_str());
+    EXPECT_STREQ(data["country_code"].GetString(), "IN");
+    EXPECT_STREQ(data["pushid"].GetString(), "push-1");
+    EXPECT_STREQ(data["isConsent"].GetString(), "1");
+    EXPECT_EQ(data["dids"].GetString(), io->encryptHash256(controller->getExtras()->getUniqueID()));
+    EXPECT_EQ(data["vno"].GetString(), controller->getExtras()->getVersion());
 }
 
 TEST_F(FacebookFlowTest, AReplyWithoutANameKeepsTheStoredName) {

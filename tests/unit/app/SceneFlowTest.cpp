@@ -14,7 +14,7 @@
 #include "app/FacebookPlugin.h"
 #include "app/HostCallbacks.h"
 #include "app/PushPlugin.h"
-#include "app/detail/SignupRefusal.h"
+#include "app/SignupReply.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/render/RenderBackend.h"
@@ -37,8 +37,20 @@ class SceneFlowTest : public AppTest {
         host = new RecordingExtras;
         savedExtras = controller->extras;
         controller->extras = Extras::createWith(host);
+        // Stand-ins for the game's screens, each scene named by its number.
+        controller->screens = ScreenTable{};
+        for (int number = GameController::kSplash; number <= GameController::kConsent; ++number) {
+            controller->screens.factories[number] = [number](int argument) {
+                built.emplace_back(number, argument);
+                engine::Scene* scene = engine::Scene::create();
+                scene->setName("screen " + std::to_string(number));
+                return scene;
+            };
+        }
+        built.clear();
     }
     void TearDown() override {
+        controller->screens = ScreenTable{};
         delete controller->extras;
         controller->extras = savedExtras;
         engine::setLogSink(nullptr);
@@ -67,11 +79,14 @@ class SceneFlowTest : public AppTest {
 
     static std::mutex logMutex;
     static std::vector<std::string> logged;
+    // (screen number, argument) of every screen built.
+    static std::vector<std::pair<int, int>> built;
     RecordingExtras* host = nullptr;
     Extras* savedExtras = nullptr;
 };
 std::mutex SceneFlowTest::logMutex;
 std::vector<std::string> SceneFlowTest::logged;
+std::vector<std::pair<int, int>> SceneFlowTest::built;
 
 TEST_F(SceneFlowTest, CreateSceneKeepsTheCurrentAndPreviousNumbersAndLogsEachCall) {
     controller->currentScene = GameController::kLobby;
@@ -99,8 +114,54 @@ TEST_F(SceneFlowTest, CreateSceneKeepsTheCurrentAndPreviousNumbersAndLogsEachCal
         EXPECT_EQ(controller->currentScene, step.number);
         EXPECT_EQ(controller->previousScene, step.previous);
         EXPECT_TRUE(wasLogged("createScene " + std::to_string(step.number)));
-        EXPECT_EQ(running()->getName() != "before", step.replacesTheScene);
+        EXPECT_EQ(running()->getName(),
+                  step.replacesTheScene ? "screen " + std::to_string(step.number) : "before");
     }
+    EXPECT_EQ(built, (std::vector<std::pair<int, int>>{{3, 5}, {2, 7}, {1, 7}, {4, 7}, {5, 7}}));
+
+    // A number the table leaves empty keeps the screen that is showing.
+    controller->screens.factories.erase(GameController::kLobby);
+    running()->setName("before");
+    controller->createScene(GameController::kLobby, 0);
+    EXPECT_EQ(controller->currentScene, GameController::kLobby);
+    EXPECT_EQ(running()->getName(), "before");
+}
+
+TEST_F(SceneFlowTest, TheControllerReachesTheShowingScreenThroughTheTable) {
+    std::vector<std::string> calls;
+    ScreenTable& screens = controller->screens;
+    screens.openLoginModeUpdate = [&](const std::string& msg, int isBan, bool isCountryDeny) {
+        calls.push_back("update " + msg + " " + std::to_string(isBan) + " " +
+                        std::to_string(isCountryDeny));
+    };
+    screens.hideLoginModeLoading = [&] { calls.push_back("hide loading"); };
+    screens.showAvatar = [&] { calls.push_back("avatar"); };
+    screens.addRewardedChips = [&] { calls.push_back("chips"); };
+    screens.enableRewardedButton = [&] { calls.push_back("video button"); };
+    screens.loadVideoAds = [&] { calls.push_back("load video"); };
+
+    controller->currentScene = GameController::kLoginMode;
+    reply(1, R"({"msg":"old","data":{"isBan":0}})");
+    controller->currentScene = GameController::kLoginMode;
+    reply(0, R"({"data":{"_id":"u"}})");
+    HostCallbacks::restoreDefaultHandlers();
+    HostCallbacks::setUserAvatar();
+    HostCallbacks::addCashBagPoint();
+    HostCallbacks::btnEnable();
+    HostCallbacks::loadRewardedVideoAds();
+    engine::MainThreadQueue::instance().drain();
+    EXPECT_EQ(calls, (std::vector<std::string>{"update old 0 0", "hide loading", "avatar", "chips",
+                                               "video button", "load video"}));
+
+    // An empty table: nothing is called and nothing breaks; the video key is kept anyway.
+    controller->screens = ScreenTable{};
+    controller->currentScene = GameController::kLoginMode;
+    reply(1, R"({"msg":"old"})");
+    HostCallbacks::setUserAvatar();
+    HostCallbacks::btnEnable();
+    engine::MainThreadQueue::instance().drain();
+    EXPECT_EQ(calls.size(), 6u);
+    EXPECT_EQ(storedText("isVideoLoaded"), "isVideoLoadedtrue");
 }
 
 TEST_F(SceneFlowTest, TheFramesAspectRatioChoosesTheDesignPolicy) {
@@ -162,7 +223,8 @@ TEST_F(SceneFlowTest, ASignUpWithDataStoresTheServersConfigurationAndOpensTheLob
     EXPECT_EQ(controller->isDeleteOn, 1);
     EXPECT_EQ(controller->rewardVideoTimeInMinutes, 30);
     EXPECT_EQ(controller->rewardVideoBonusChips, INT_MAX);  // clamped, not wrapped
-    EXPECT_EQ(controller->tableBuyIns, (std::vector<int>{1000, 5000, 10000}));
+    // An item of the wrong type reads as 0 and keeps its place.
+    EXPECT_EQ(controller->tableBuyIns, (std::vector<int>{1000, 5000, 0, 10000}));
     EXPECT_EQ(controller->dailyBonusChips, (std::vector<int>{100, 200, 300}));
     EXPECT_EQ(controller->privateBuyIns, std::vector<int>{50});
     const std::pair<const char*, const char*> stored[] = {
@@ -179,13 +241,13 @@ TEST_F(SceneFlowTest, ASignUpWithDataStoresTheServersConfigurationAndOpensTheLob
 TEST_F(SceneFlowTest, ASignUpWithoutDataOrIdOpensTheLobbyWithEmptyLists) {
     struct Case {
         const char* reply;
-        const char* userId;
+        const char* level;
     };
-    // Without "_id" the daily bonus and the lists are not read even when they are there.
+    // Without "_id" the daily bonus and the lists are not read even when they are there; a
+    // level of the wrong type reads as 0.
     for (const Case& c :
-         {Case{R"({"en":"SIGNUP"})", ""},
-          Case{R"({"data":{"DBS":[1,2],"dbInfo":{"day":5},"hcard":null,"cli":"high"}})", ""},
-          Case{R"({"data":"not an object"})", ""}}) {
+         {Case{R"({"en":"SIGNUP"})", "<absent>"}, Case{R"({"data":"not an object"})", "<absent>"},
+          Case{R"({"data":{"DBS":[1,2],"dbInfo":{"day":5},"hcard":null,"cli":"high"}})", "0"}}) {
         SCOPED_TRACE(c.reply);
         controller->currentScene = GameController::kLoginMode;
         controller->tableBuyIns = {1};
@@ -195,9 +257,9 @@ TEST_F(SceneFlowTest, ASignUpWithoutDataOrIdOpensTheLobbyWithEmptyLists) {
         EXPECT_TRUE(controller->dailyBonusChips.empty());
         EXPECT_TRUE(controller->privateBuyIns.empty());
         EXPECT_FALSE(isStored("currentDay"));
-        EXPECT_FALSE(isStored("myLevel"));
+        EXPECT_EQ(storedText("myLevel"), c.level);
         EXPECT_EQ(storedText("HighCard1"), "kept");
-        EXPECT_EQ(storedText("userID"), c.userId);
+        EXPECT_EQ(storedText("userID"), "");
         EXPECT_EQ(storedText("connectAs"), "Fb");
         EXPECT_EQ(controller->currentScene, GameController::kLobby);
     }

@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include "app/BuildSettings.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/SocketIO.h"
 #include "net/SEngineIO.h"
+#include "tests/support/NetTestSettings.h"
 
 struct SentRequest {
     std::string code;
@@ -23,9 +23,7 @@ struct SentRequest {
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        BuildSettings::reset();
-        // Nothing listens there: a stray photo upload of a guest sign-up fails at once.
-        BuildSettings::set("gameServerPort", "1");
+        SEngineIO::start(netTestSettings());
         engine::FileUtils::getInstance().setWritablePath(::testing::TempDir() + "net_engine/");
         engine::MainThreadQueue::instance().clear();
         io = SEngineIO::getInstance();
@@ -37,6 +35,14 @@ class EngineTest : public ::testing::Test {
     }
 
     engine::network::FakeSIOClient* client() const { return sockets.last(); }
+
+    // Starts the engine again with the test settings changed by `change`.
+    template <typename Change>
+    void restart(Change change) {
+        NetSettings settings = netTestSettings();
+        change(settings);
+        SEngineIO::start(std::move(settings));
+    }
 
     // Facebook sign-in (no photo upload), answered with success: state 2, user "me".
     void signIn(const std::string& chips = "1000") {

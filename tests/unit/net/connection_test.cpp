@@ -5,7 +5,7 @@ namespace {
 class ConnectionTest : public EngineTest {};
 
 TEST_F(ConnectionTest, ConnectsToTheGameServerAndSignsUpOnConnect) {
-    BuildSettings::set("gameServerHost", "10.0.0.5");
+    restart([](NetSettings& s) { s.serverHost = "10.0.0.5"; });
     io->connectAsFB("Ann", "-", "t", "fb");
     EXPECT_EQ(io->connectionState, 1);
     EXPECT_TRUE(io->isUserConnected());
@@ -18,8 +18,8 @@ TEST_F(ConnectionTest, ConnectsToTheGameServerAndSignsUpOnConnect) {
     EXPECT_EQ(sent()[0].code, "SIGNUP");
 }
 
-TEST_F(ConnectionTest, ProtocolComesFromTheBuildSettings) {
-    BuildSettings::set("socketProtocol", "EIO3");
+TEST_F(ConnectionTest, ProtocolComesFromTheSettings) {
+    restart([](NetSettings& s) { s.protocol = engine::network::SIOProtocol::EIO3; });
     io->connectAsGuest("G", "-");
     EXPECT_EQ(client()->options().protocol, engine::network::SIOProtocol::EIO3);
 }

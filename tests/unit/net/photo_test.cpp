@@ -10,8 +10,7 @@ class PhotoTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        BuildSettings::set("gameServerHost", "127.0.0.1");
-        BuildSettings::set("gameServerPort", std::to_string(server.port()));
+        restart([this](NetSettings& s) { s.serverPort = std::to_string(server.port()); });
     }
 
     // Signed in as `userId`.
@@ -93,7 +92,7 @@ TEST_F(PhotoTest, DownloadByUserIdHandsOverATexture) {
     EXPECT_EQ(requests[0].target, "/u7.png");
     EXPECT_EQ(requests[0].method, "GET");
 
-    BuildSettings::set("gameServerPort", "1");  // nothing listens: a transport failure
+    restart([](NetSettings& s) { s.serverPort = "1"; });  // nothing listens: a transport failure
     io->downloadProfilePhotoOf("u7");
     ASSERT_TRUE(pumpUntil([&] { return seen.size() == 4; }));
     EXPECT_EQ(seen[3].code, 1);

@@ -180,7 +180,7 @@ TEST_F(RequestTest, SignupCarriesHashedIdsAndTheLoginKind) {
     EXPECT_EQ(fb["dids"].GetString(), hashedDevice);
     EXPECT_STREQ(fb["isConsent"].GetString(), "0");
     EXPECT_STREQ(fb["det"].GetString(), "ANDROID");
-    EXPECT_EQ(fb["ak"].GetString(), BuildSettings::appKey());
+    EXPECT_STREQ(fb["ak"].GetString(), "zarnovi-app-1");
     EXPECT_STREQ(fb["uname"].GetString(), "Ann B");
     EXPECT_STREQ(fb["email"].GetString(), "-");
     // Exactly these members, in byte order of their names.
@@ -204,10 +204,34 @@ TEST_F(RequestTest, SignupCarriesHashedIdsAndTheLoginKind) {
     EXPECT_EQ(guest["dids"].GetString(), hashedDevice);
 }
 
+TEST_F(RequestTest, SignupAsksForTheFactsKnownOnlyWhenItIsSent) {
+    int asked = 0;
+    restart([&](NetSettings& s) {
+        s.deviceId = "device-2";
+        s.version = "4.5";
+        s.signupFacts = [&] {
+            ++asked;
+            return NetSettings::SignupFacts{"IN", "push-7", 1};
+        };
+    });
+    io->connectAsGuest("Guest1", "-");
+    EXPECT_EQ(asked, 0);
+    client()->injectConnect();
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(sent().size(), 1u);
+    rapidjson::Document data;
+    data.Parse(sent()[0].dataText.c_str());
+    EXPECT_STREQ(data["country_code"].GetString(), "IN");
+    EXPECT_STREQ(data["pushid"].GetString(), "push-7");
+    EXPECT_STREQ(data["isConsent"].GetString(), "1");
+    EXPECT_STREQ(data["vno"].GetString(), "4.5");
+    EXPECT_EQ(data["dids"].GetString(), io->encryptHash256("device-2"));
+}
+
 TEST_F(RequestTest, HashChainUsesTheSaltSettings) {
     const std::string withDefaults = io->encryptHash256("");
     EXPECT_EQ(withDefaults, wire::saltedHash("", "Qp3z", "7vKm"));
-    BuildSettings::set("hashPrefix", "XXXX");
+    restart([](NetSettings& s) { s.hashPrefix = "XXXX"; });
     EXPECT_NE(io->encryptHash256(""), withDefaults);
 }
 
