@@ -134,6 +134,7 @@ class Player : public engine::Layer {
     void buildMeterAndCards();
     // The background's place on the panel layer, where coins land and cards arrive.
     engine::Vec2 seatPoint() const;
+    SeatParts partsOfSeat() const;
 
     engine::Size _window;
 };
