@@ -61,8 +61,8 @@ GamePlay::GamePlay(int mode) {
     state.privateInviteFlag = -1;
 
     if (mode == 5) {
-        SEngineIO::getInstance()->joinRoomWithRoomID(
-            gc->getStringForKey("notificationRoomID", ""), true);
+        SEngineIO::getInstance()->joinRoomWithRoomID(gc->getStringForKey("notificationRoomID", ""),
+                                                     true);
     } else if (gc->playMode == "normalPlay") {
         gc->setAnalyticsOperation("Play_with_varkos");
         SEngineIO::getInstance()->gamePlay(kSeats, "N", gc->getIntegerForKey("TBUYIN", 0));
@@ -76,12 +76,20 @@ GamePlay::GamePlay(int mode) {
     }
 
     const engine::Size window = engine::Director::getInstance()->getVisibleSize();
-    nodes.waitingLabel = engine::Label::createWithTTF("Waiting for opponents..", "ARJULIAN.ttf", 30);
+    nodes.waitingLabel =
+        engine::Label::createWithTTF("Waiting for opponents..", "ARJULIAN.ttf", 30);
     nodes.waitingLabel->setPosition(window.width / 2, window.height / 2 + 50);
     nodes.waitingLabel->setVisible(false);
-    engine::Sprite* plate = engine::Sprite::createWithSpriteFrameName("tableInfoPenal.png");
-    nodes.waitingLabel->addChild(plate, -1);
+    nodes.waitingPlate = engine::Sprite::createWithSpriteFrameName("tableInfoPenal.png");
+    nodes.waitingLabel->addChild(nodes.waitingPlate, -1);
     addChild(nodes.waitingLabel, kWaitingZ);
+    setWaitingText(nodes.waitingLabel->getString());
+}
+
+void GamePlay::setWaitingText(const std::string& text) {
+    nodes.waitingLabel->setString(text);
+    const engine::Size size = nodes.waitingLabel->getContentSize();
+    nodes.waitingPlate->setPosition(size.width / 2, size.height / 2);
 }
 
 GamePlay::~GamePlay() {
@@ -133,9 +141,9 @@ void GamePlay::initGame() {
                                    [this](engine::Ref* s) { infoBtnCallBack(s); });
     nodes.chatButton = tableButton("msg_icon", engine::Vec2(w - 57, h - 160),
                                    [this](engine::Ref* s) { chatBtnCallBAck(s); });
-    nodes.tableButtons = engine::Menu::create(nodes.backButton, nodes.inviteButton,
-                                              nodes.settingsButton, nodes.infoButton,
-                                              nodes.chatButton);
+    nodes.tableButtons =
+        engine::Menu::create(nodes.backButton, nodes.inviteButton, nodes.settingsButton,
+                             nodes.infoButton, nodes.chatButton);
     nodes.tableButtons->setPosition(0, 0);
     addChild(nodes.tableButtons, kTableButtonsZ);
     GameController* gc = GameController::getInstance();
@@ -177,6 +185,10 @@ void GamePlay::createBlurLoadingEffect() {
     if (!nodes.dealer->isVisible()) nodes.table->setVisible(false);
 }
 
-void GamePlay::showLoadingLayer() { overlays.loading->showLoading(); }
+void GamePlay::showLoadingLayer() {
+    overlays.loading->showLoading();
+}
 
-void GamePlay::hideLoadingLayer() { overlays.loading->hideLoading(); }
+void GamePlay::hideLoadingLayer() {
+    overlays.loading->hideLoading();
+}

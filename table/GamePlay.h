@@ -106,6 +106,7 @@ class GamePlay : public engine::Layer {
         engine::Label* potLabel = nullptr;
         engine::Sprite* potCoin = nullptr;
         engine::Label* waitingLabel = nullptr;
+        engine::Sprite* waitingPlate = nullptr;  // behind the waiting label
         engine::Layer* seatsLayer = nullptr;
         engine::MenuItemSprite* seeButton = nullptr;  // "see_button", on the local seat
         engine::Layer* giftHost = nullptr;
@@ -113,19 +114,19 @@ class GamePlay : public engine::Layer {
 
     // One view per overlay number of createLayerOf.
     struct Overlays {
-        SettingsOverlay* settings = nullptr;        // 10
-        LoadingLayer* loading = nullptr;            // 11
-        BettingPanel* betting = nullptr;            // 13
-        ChatOverlay* chat = nullptr;                // 14
-        SideShowRequestOverlay* sideShow = nullptr; // 15
-        ProfileCards* profile = nullptr;            // 16
-        LeaveOptionsOverlay* leave = nullptr;       // 17
-        InviteOverlay* invite = nullptr;            // 18
-        DealerTipOverlay* tip = nullptr;            // 19
-        TableInfoOverlay* info = nullptr;           // 20
-        GiftOverlay* gift = nullptr;                // 21
-        LevelUpOverlay* levelUp = nullptr;          // 24
-        LowChipsOverlay* lowChips = nullptr;        // 25
+        SettingsOverlay* settings = nullptr;         // 10
+        LoadingLayer* loading = nullptr;             // 11
+        BettingPanel* betting = nullptr;             // 13
+        ChatOverlay* chat = nullptr;                 // 14
+        SideShowRequestOverlay* sideShow = nullptr;  // 15
+        ProfileCards* profile = nullptr;             // 16
+        LeaveOptionsOverlay* leave = nullptr;        // 17
+        InviteOverlay* invite = nullptr;             // 18
+        DealerTipOverlay* tip = nullptr;             // 19
+        TableInfoOverlay* info = nullptr;            // 20
+        GiftOverlay* gift = nullptr;                 // 21
+        LevelUpOverlay* levelUp = nullptr;           // 24
+        LowChipsOverlay* lowChips = nullptr;         // 25
     };
 
     static engine::Scene* scene(int mode);
@@ -220,6 +221,8 @@ class GamePlay : public engine::Layer {
     void returnToTableSoon();
     void leaveTable(int scene);
     void leaveForLogin();
+    // The waiting label's text, its plate kept centred behind it.
+    void setWaitingText(const std::string& text);
 
     ListenerSlots _slots;
 };

@@ -41,7 +41,7 @@ void GamePlay::onUserJoinRoomDone(int status, int seatNumber, SEngineIO::userInf
         seat->sitHere->setVisible(false);
     }
     seat->setGiftVisible(true);
-    seat->nameLabel->setString(user.userName);
+    seat->nameLabel->setString(cutName(user.userName, 5, 7, "..."));
     seat->nameLabel->setVisible(true);
     const char* greeting = GameController::getRandom(0, 1) == 0 ? "swagat che " : "wel come ";
     showDelarMsg(greeting + cutName(user.userName, 5, 7, "..."));
@@ -89,7 +89,7 @@ void GamePlay::onUserLeftRoomDone(int status, int winCount, int seatNumber,
     stopAllActions();
     unscheduleAllCallbacks();
     showDelarMsg("waiting for opponents..");
-    nodes.waitingLabel->setString("waiting for opponents..");
+    setWaitingText("waiting for opponents..");
     nodes.waitingLabel->setVisible(true);
     overlays.betting->park();
     nodes.potLabel->setVisible(false);

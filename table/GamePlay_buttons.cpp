@@ -2,6 +2,7 @@
 // the overlay state it belongs to and plays the button sound only when it acts.
 
 #include "app/GameController.h"
+#include "engine/base/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "net/SEngineIO.h"
 #include "screens/common/Buttons.h"
@@ -20,8 +21,12 @@ namespace {
 constexpr const char* kButtonSound = "sfx_btn_press.mp3";
 constexpr const char* kMusic = "bgm_ingame_bg.mp3";
 
-GameController* gc() { return GameController::getInstance(); }
-void pressSound() { gc()->playSFX(kButtonSound); }
+GameController* gc() {
+    return GameController::getInstance();
+}
+void pressSound() {
+    gc()->playSFX(kButtonSound);
+}
 void disableSender(engine::Ref* sender) {
     if (auto* item = dynamic_cast<engine::MenuItem*>(sender)) item->setEnabled(false);
 }

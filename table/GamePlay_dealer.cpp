@@ -72,4 +72,6 @@ void GamePlay::setCrown(int seatNumber) {
     if (index && state.seats[*index]) state.seats[*index]->crown->setVisible(true);
 }
 
-std::string GamePlay::getChipsFormat(int amount) { return tableChipsFormat(amount); }
+std::string GamePlay::getChipsFormat(int amount) {
+    return tableChipsFormat(amount);
+}

@@ -38,7 +38,9 @@ void GamePlay::createAllListener() {
     touch->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
     touch->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     touch->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    touch->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+    touch->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
+        onTouchCancelled(t, e);
+    };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch, this);
 
     using IO = SEngineIO;
@@ -68,12 +70,15 @@ void GamePlay::createAllListener() {
                 [this](int status, Users users, IO::Document& document) {
                     onSubscribeRoomDone(status, std::move(users), document);
                 });
-    _slots.take(&IO::joinRoomWithRoomIDListener, [this](int status, IO::roomInfo room, Users users) {
-        onJoinRoomWithRoomIDDone(status, std::move(room), std::move(users));
-    });
+    _slots.take(&IO::joinRoomWithRoomIDListener,
+                [this](int status, IO::roomInfo room, Users users) {
+                    onJoinRoomWithRoomIDDone(status, std::move(room), std::move(users));
+                });
 }
 
-void GamePlay::removeAllListener() { _slots.release(); }
+void GamePlay::removeAllListener() {
+    _slots.release();
+}
 
 bool GamePlay::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (state.gameState != kTable || !nodes.table->isVisible()) return true;

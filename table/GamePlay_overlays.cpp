@@ -42,8 +42,16 @@ const std::map<int, OverlayBuilder>& builders() {
                          SettingsOverlay::create(bind(t, &GamePlay::backBtnCallBack),
                                                  bind(t, &GamePlay::settingOptionCallBack));
           }}},
-        {11, {12, [](GamePlay& t) -> engine::Node* { return t.overlays.loading = LoadingLayer::create(); }}},
-        {13, {6, [](GamePlay& t) -> engine::Node* { return t.overlays.betting = BettingPanel::create(); }}},
+        {11,
+         {12,
+          [](GamePlay& t) -> engine::Node* {
+              return t.overlays.loading = LoadingLayer::create();
+          }}},
+        {13,
+         {6,
+          [](GamePlay& t) -> engine::Node* {
+              return t.overlays.betting = BettingPanel::create();
+          }}},
         {14,
          {12,
           [](GamePlay& t) -> engine::Node* {
@@ -65,13 +73,14 @@ const std::map<int, OverlayBuilder>& builders() {
          {11,
           [](GamePlay& t) -> engine::Node* {
               const bool tournament = GameController::getInstance()->playMode == "tournament";
-              return t.overlays.leave =
-                         LeaveOptionsOverlay::create(tournament, bind(t, &GamePlay::leaveGameOption));
+              return t.overlays.leave = LeaveOptionsOverlay::create(
+                         tournament, bind(t, &GamePlay::leaveGameOption));
           }}},
         {18,
          {15,
           [](GamePlay& t) -> engine::Node* {
-              return t.overlays.invite = InviteOverlay::create(bind(t, &GamePlay::inviteFrndOption));
+              return t.overlays.invite =
+                         InviteOverlay::create(bind(t, &GamePlay::inviteFrndOption));
           }}},
         {19,
          {15,
@@ -81,18 +90,21 @@ const std::map<int, OverlayBuilder>& builders() {
         {20,
          {15,
           [](GamePlay& t) -> engine::Node* {
-              return t.overlays.info = TableInfoOverlay::create(bind(t, &GamePlay::backBtnCallBack));
+              return t.overlays.info =
+                         TableInfoOverlay::create(bind(t, &GamePlay::backBtnCallBack));
           }}},
         {21,
          {0,
           [](GamePlay& t) -> engine::Node* {
               // Buying comes with the gifts; the close button is the table's back handler.
-              return t.overlays.gift = GiftOverlay::create(bind(t, &GamePlay::backBtnCallBack), nullptr);
+              return t.overlays.gift =
+                         GiftOverlay::create(bind(t, &GamePlay::backBtnCallBack), nullptr);
           }}},
         {24,
          {11,
           [](GamePlay& t) -> engine::Node* {
-              return t.overlays.levelUp = LevelUpOverlay::create(bind(t, &GamePlay::levelUpOkCallBack));
+              return t.overlays.levelUp =
+                         LevelUpOverlay::create(bind(t, &GamePlay::levelUpOkCallBack));
           }}},
         {25,
          {11,

@@ -56,7 +56,7 @@ void GamePlay::onPlayGameDone(int status, std::vector<SEngineIO::userInfo> users
     }
     if (state.gameState == kSwitchingRoom) {
         hideLoadingLayer();
-        nodes.waitingLabel->setString("Waiting opponent...");
+        setWaitingText("Waiting opponent...");
         nodes.potLabel->setString("₹ 0");
         overlays.betting->park();
         setGameState(kTable);
@@ -119,8 +119,8 @@ void GamePlay::seatFromList(const std::vector<SEngineIO::userInfo>& users) {
         // A short list leaves the seats it does not reach empty.
         const SEngineIO::userInfo user =
             index < static_cast<int>(users.size()) ? users[index] : SEngineIO::userInfo();
-        Player* seat = Player::create(index, local, user.userName, user.chips, user.isRobot,
-                                      user.rtype);
+        Player* seat =
+            Player::create(index, local, user.userName, user.chips, user.isRobot, user.rtype);
         if (!seat) continue;
         state.seats[index] = seat;
         nodes.seatsLayer->addChild(seat);

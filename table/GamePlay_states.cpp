@@ -4,8 +4,8 @@
 #include <map>
 
 #include "app/GameController.h"
-#include "engine/render/Label.h"
 #include "engine/base/Sprite.h"
+#include "engine/render/Label.h"
 #include "table/GamePlay.h"
 #include "table/overlays/ChatOverlay.h"
 #include "table/overlays/DealerTipOverlay.h"
@@ -98,7 +98,7 @@ void GamePlay::updateGame(float /*dt*/) {
         overlays.invite->setSendEnabled(checked >= 1 && checked <= 4);
         return;
     }
-    nodes.waitingLabel->setString("game starts in.. " + std::to_string(state.countdown));
+    setWaitingText("game starts in.. " + std::to_string(state.countdown));
     nodes.waitingLabel->setVisible(true);
     nodes.bootPanel->setVisible(false);
     --state.countdown;

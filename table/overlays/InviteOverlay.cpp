@@ -26,8 +26,8 @@ InviteOverlay::InviteOverlay(const ButtonCallback& onOption) {
     addTitle("INVITEFRIENDS_title.png", engine::Vec2(_window.width / 2, _window.height - 40));
     addCloseButton("back", onOption);
     const engine::Size size = panelSize();
-    _send = addButton("sendReq", "send_request_button.png", engine::Vec2(size.width / 2, 60),
-                      onOption);
+    _send =
+        addButton("sendReq", "send_request_button.png", engine::Vec2(size.width / 2, 60), onOption);
 
     const std::vector<Friends>& friends = GameController::getInstance()->friendsData;
     if (friends.empty()) {

@@ -5,8 +5,7 @@
 const char* const LeaveOptionsOverlay::kNames[kButtons] = {"CLOSE", "BACK-TO-LOBY", "STANDUP",
                                                            "SWITCHROOM"};
 
-LeaveOptionsOverlay* LeaveOptionsOverlay::create(bool tournament,
-                                                 const ButtonCallback& onOption) {
+LeaveOptionsOverlay* LeaveOptionsOverlay::create(bool tournament, const ButtonCallback& onOption) {
     auto* overlay = new LeaveOptionsOverlay(tournament, onOption);
     overlay->autorelease();
     return overlay;
@@ -18,8 +17,8 @@ LeaveOptionsOverlay::LeaveOptionsOverlay(bool tournament, const ButtonCallback& 
     const float top = size.height / 2 + 165 - (tournament ? 100 : 0);
     for (int i = 0; i < kButtons; ++i) {
         const std::string frame = "leaveOptionBtn" + std::to_string(i + 1) + ".png";
-        _buttons[i] = addButton(kNames[i], frame, engine::Vec2(size.width / 2, top - 110 * i),
-                                onOption);
+        _buttons[i] =
+            addButton(kNames[i], frame, engine::Vec2(size.width / 2, top - 110 * i), onOption);
     }
     enableOffered();
 }

@@ -16,5 +16,5 @@ LowChipsOverlay::LowChipsOverlay(const ButtonCallback& onOk) {
     text->enableBold();
     text->setPosition(size.width / 2, size.height / 2 + 100);
     panel()->addChild(text, 1);
-    addButton("back", "ok_button.png", engine::Vec2(size.width / 2 + 170, 80), onOk);
+    _ok = addButton("back", "ok_button.png", engine::Vec2(size.width / 2 + 170, 80), onOk);
 }

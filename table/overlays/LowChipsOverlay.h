@@ -6,7 +6,9 @@
 class LowChipsOverlay : public TableOverlay {
   public:
     static LowChipsOverlay* create(const ButtonCallback& onOk);
+    engine::MenuItemSprite* okButton() const { return _ok; }
 
   private:
     explicit LowChipsOverlay(const ButtonCallback& onOk);
+    engine::MenuItemSprite* _ok = nullptr;
 };

@@ -47,4 +47,6 @@ void ProfileCards::showCard(int seat) {
         _cards[i]->setVisible(i == seat);
 }
 
-void ProfileCards::hideCards() { showCard(-1); }
+void ProfileCards::hideCards() {
+    showCard(-1);
+}

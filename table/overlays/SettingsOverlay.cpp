@@ -11,7 +11,9 @@ namespace {
 constexpr float kRowY[SettingsOverlay::kRows] = {190, 110, 30};
 const char* const kRowTexts[SettingsOverlay::kRows] = {"background sound", "effect sound",
                                                        "strength meter"};
-const char* switchFrame(bool on) { return on ? "panel_on.png" : "panel_off.png"; }
+const char* switchFrame(bool on) {
+    return on ? "panel_on.png" : "panel_off.png";
+}
 }  // namespace
 
 const char* const SettingsOverlay::kToggleNames[kRows] = {"Background", "Effect", "meter"};
@@ -35,6 +37,8 @@ SettingsOverlay::SettingsOverlay(const ButtonCallback& onClose, const ButtonCall
     rows->setContentSize(engine::Size(size.width, size.height - 50));
     rows->setInnerContainerSize(engine::Size(500, 240));
     rows->setPosition(0, 10);
+    // The rows are laid out for a list of 240; in the taller window they stand in its middle.
+    const float lift = (rows->getInnerContainerSize().height - 240) / 2;
     panel()->addChild(rows, 1);
 
     engine::Menu* toggles = engine::Menu::create();
@@ -44,18 +48,18 @@ SettingsOverlay::SettingsOverlay(const ButtonCallback& onClose, const ButtonCall
     for (int row = 0; row < kRows; ++row) {
         engine::Sprite* plate = engine::Sprite::createWithSpriteFrameName("settingTxtPanel.png");
         plate->setAnchorPoint(engine::Vec2(0, 0.5f));
-        plate->setPosition(150, kRowY[row]);
+        plate->setPosition(150, kRowY[row] + lift);
         rows->addChild(plate);
         engine::Label* text = engine::Label::createWithTTF(kRowTexts[row], "ARJULIAN.ttf", 38);
         text->setTextColor(engine::Color4B::WHITE);
         text->setAnchorPoint(engine::Vec2(0, 0.5f));
-        text->setPosition(155, kRowY[row]);
+        text->setPosition(155, kRowY[row] + lift);
         rows->addChild(text, 1);
 
         _toggles[row] = frameButton(switchFrame(false), onOption);
         _toggles[row]->setName(kToggleNames[row]);
         _toggles[row]->setTag(row);
-        _toggles[row]->setPosition(600, kRowY[row]);
+        _toggles[row]->setPosition(600, kRowY[row] + lift);
         toggles->addChild(_toggles[row]);
         showSwitch(row, gc->getBoolForKey(kStoredKeys[row], false));
     }

@@ -36,4 +36,6 @@ SideShowRequestOverlay::SideShowRequestOverlay(const ButtonCallback& onAccept,
     panel->addChild(menu);
 }
 
-void SideShowRequestOverlay::setText(const std::string& text) { _text->setString(text); }
+void SideShowRequestOverlay::setText(const std::string& text) {
+    _text->setString(text);
+}

@@ -9,7 +9,8 @@ namespace engine {
 class Label;
 }
 
-// Overlay 15: another player asks the local one for a side show, off screen until then; "sideShowPanel.png" with the request text, accept ("checkbox1") and decline
+// Overlay 15: another player asks the local one for a side show, off screen until then;
+// "sideShowPanel.png" with the request text, accept ("checkbox1") and decline
 // ("deny").
 class SideShowRequestOverlay : public ParkedLayer {
   public:

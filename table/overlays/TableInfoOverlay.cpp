@@ -37,6 +37,10 @@ TableInfoOverlay::TableInfoOverlay(const ButtonCallback& onClose) {
     _ok = addButton("back", "ok_button.png", engine::Vec2(size.width / 2, 50), onClose);
 }
 
-void TableInfoOverlay::setTableType(const std::string& text) { _type->setString(text); }
+void TableInfoOverlay::setTableType(const std::string& text) {
+    _type->setString(text);
+}
 
-void TableInfoOverlay::setValue(Row row, const std::string& text) { _values[row]->setString(text); }
+void TableInfoOverlay::setValue(Row row, const std::string& text) {
+    _values[row]->setString(text);
+}

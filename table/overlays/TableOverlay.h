@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/base/Layer.h"
+#include "engine/base/Sprite.h"
 #include "engine/base/Types.h"
 #include "screens/common/Buttons.h"
 
 namespace engine {
 class LayerColor;
 class Menu;
-class Sprite;
 }  // namespace engine
 
 // What most table overlays are: a black veil of opacity 220 over the table and a panel in
@@ -39,8 +39,7 @@ class TableOverlay : public engine::Layer {
     engine::MenuItemSprite* addButton(const std::string& name, const std::string& frameName,
                                       const engine::Vec2& at, const ButtonCallback& callback);
     // The panel's "close_icon.png" at (panel width - 20, panel height - 35).
-    engine::MenuItemSprite* addCloseButton(const std::string& name,
-                                           const ButtonCallback& callback);
+    engine::MenuItemSprite* addCloseButton(const std::string& name, const ButtonCallback& callback);
     // A sheet frame at a window place, above the panel (overlay titles).
     engine::Sprite* addTitle(const std::string& frameName, const engine::Vec2& at);
 
