@@ -69,6 +69,10 @@ engine::Vec2 Player::seatPoint() const {
     return background->getPosition();
 }
 
+SeatParts Player::partsOfSeat() const {
+    return seatParts(kind, background->getContentSize(), isLeftSideOffset(seatOffset));
+}
+
 void Player::buildPlate() {
     background = engine::Sprite::createWithSpriteFrameName(plateFrame(kind));
     background->setPosition(seatPosition(seatOffset, _window));

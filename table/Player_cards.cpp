@@ -51,6 +51,9 @@ void Player::buildMeterAndCards() {
     // Placeholders until the server shows the real cards: jack, queen and king of spades.
     for (int i = 0; i < 3; ++i) {
         cards[i] = Card::create(11 + i, 'K', 0);
+        // A card is a window-sized layer; it must shrink and flip about the face's foot,
+        // not about the window's centre.
+        cards[i]->setAnchorPoint(engine::Vec2::ZERO);
         cards[i]->setScale(kCardScale);
         background->addChild(cards[i], 1000);
     }

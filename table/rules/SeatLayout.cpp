@@ -7,6 +7,15 @@ SeatKind seatKindOf(bool isLocalSeat, bool isCelebrity) {
     return isLocalSeat ? SeatKind::Local : SeatKind::Other;
 }
 
+namespace {
+
+// The name and the amount would share one spot under the avatar and cover each other, so
+// the amount hangs just below the plate, and on the local seat (where the cards take the
+// space under the name) the name goes above the avatar. Half a line of the 20 point label.
+constexpr float kHalfLine = 14;
+
+}  // namespace
+
 SeatParts seatParts(SeatKind kind, const engine::Size& background, bool leftOfCentre) {
     const float w = background.width, h = background.height;
     SeatParts p;
@@ -14,7 +23,7 @@ SeatParts seatParts(SeatKind kind, const engine::Size& background, bool leftOfCe
     p.timerPanel = {0, h};
     p.crown = {w - 10, h};
     p.header = {w / 2, h / 1.165f};
-    p.bottom = {w / 2, h / 6.5f - 2};
+    p.bottom = {w / 2, -kHalfLine};
     p.name = {w / 2, h / 6.5f};
     p.giftPanel = leftOfCentre ? engine::Vec2(w / 2 - 80, h / 2) : engine::Vec2(w + 5, h / 2);
     p.meterPanel = {w / 2 - 10, h / 2};
@@ -24,11 +33,11 @@ SeatParts seatParts(SeatKind kind, const engine::Size& background, bool leftOfCe
             p.timerPanel = {30, h};
             p.crown = {w - 50, h};
             p.bottom = {w / 2 - 75, h / 6.5f};
+            p.name = {w / 2 - 75, h - kHalfLine};
             p.giftPanel = {280, h / 7.5f};
             break;
         case SeatKind::Celebrity:
             p.timerPanel = {10, h - 40};
-            p.bottom = {w / 2, h / 9};
             p.name = {w / 2, h / 9};
             if (leftOfCentre) p.giftPanel = {w / 2 - 100, h / 2};
             break;

@@ -20,7 +20,7 @@ std::optional<int> seatIndexOfNumber(int number) {
 }
 
 std::optional<int> seatIndexFromWire(int number, const char* what) {
-    if (isSeatNumber(number)) return number - 1;
+    if (const std::optional<int> index = seatIndexOfNumber(number)) return index;
     engine::log("table: seat number %d in %s is not 1 to 5, ignored", number, what);
     return std::nullopt;
 }

@@ -23,6 +23,7 @@ TEST(SeatLayout, PartsByKindOfSeat) {
     expectAt(local.timerPanel, 30, 130, "local timer");
     expectAt(local.crown, 150, 130, "local crown");
     expectAt(local.bottom, 25, 20, "local bottom");
+    expectAt(local.name, 25, 116, "local name, above the avatar");
     expectAt(local.giftPanel, 280, 130 / 7.5f, "local gift");
 
     const SeatParts left = seatParts(SeatKind::Other, plate, true);
@@ -30,7 +31,7 @@ TEST(SeatLayout, PartsByKindOfSeat) {
     expectAt(left.timerPanel, 0, 130, "other timer");
     expectAt(left.crown, 190, 130, "other crown");
     expectAt(left.header, 100, 130 / 1.165f, "other header");
-    expectAt(left.bottom, 100, 18, "other bottom");
+    expectAt(left.bottom, 100, -14, "other bottom, below the plate");
     expectAt(left.name, 100, 20, "other name");
     expectAt(left.giftPanel, 20, 65, "gift of a left seat");
     expectAt(left.meterPanel, 90, 65, "meter");
@@ -39,7 +40,7 @@ TEST(SeatLayout, PartsByKindOfSeat) {
     const SeatParts star = seatParts(SeatKind::Celebrity, plate, true);
     expectAt(star.timerPanel, 10, 90, "celebrity timer");
     expectAt(star.crown, 190, 130, "celebrity crown");
-    expectAt(star.bottom, 100, 130 / 9.0f, "celebrity bottom");
+    expectAt(star.bottom, 100, -14, "celebrity bottom, below the plate");
     expectAt(star.name, 100, 130 / 9.0f, "celebrity name");
     expectAt(star.giftPanel, 0, 65, "celebrity gift, left");
     expectAt(seatParts(SeatKind::Celebrity, plate, false).giftPanel, 205, 65,
