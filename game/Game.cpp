@@ -2,7 +2,6 @@
 
 #include "app/AppEntry.h"
 #include "app/GameController.h"
-#include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/services/Log.h"
 #include "lobby/MenuMain.h"
@@ -10,15 +9,9 @@
 #include "screens/entry/MenuLoginMode.h"
 #include "screens/entry/MenuProfile.h"
 #include "screens/entry/MenuSplash.h"
+#include "table/GamePlay.h"
 
 namespace {
-
-// A screen that is not built yet: an empty layer, so the flow and the numbers still work.
-engine::Scene* placeholderScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(engine::Layer::create());
-    return scene;
-}
 
 // The lobby the host may talk to: the one showing, not one that is leaving.
 MenuMain* showingLobby() {
@@ -34,7 +27,7 @@ ScreenTable gameScreens() {
         {GC::kSplash, [](int) { return MenuSplash::scene(); }},
         {GC::kLoginMode, [](int) { return MenuLoginMode::scene(); }},
         {GC::kLobby, [](int) { return MenuMain::scene(); }},
-        {GC::kTable, [](int) { return placeholderScene(); }},  // GamePlay::scene(argument)
+        {GC::kTable, [](int argument) { return GamePlay::scene(argument); }},
         {GC::kGuestProfile, [](int) { return MenuProfile::scene(); }},
         {GC::kConsent, [](int) { return EURules::scene(); }},
     };

@@ -48,4 +48,19 @@ inline void read(const Value& object, const char* key, bool& out) {
     if (const Value* v = member(object, key)) out = asBool(v);
 }
 
+// Assign only when the member is there with the expected type, and say whether it was: for
+// readers that act on a field only when the server sent it.
+inline bool readIfNumber(const Value& object, const char* key, int32_t& out) {
+    const Value* v = member(object, key);
+    if (!v || !v->IsNumber()) return false;
+    out = asInt(v);
+    return true;
+}
+inline bool readIfString(const Value& object, const char* key, std::string& out) {
+    const Value* v = member(object, key);
+    if (!v || !v->IsString()) return false;
+    out = asString(v);
+    return true;
+}
+
 }  // namespace json

@@ -7,6 +7,7 @@
 #include "engine/services/MainThreadQueue.h"
 #include "engine/ui/MenuItem.h"
 #include "lobby/MenuMain.h"
+#include "table/GamePlay.h"
 #include "screens/entry/EURules.h"
 #include "screens/entry/MenuLoginMode.h"
 #include "screens/entry/MenuProfile.h"
@@ -40,10 +41,8 @@ TEST_F(GameScreensTest, EveryScreenNumberBuildsItsScreen) {
     EXPECT_NE(screen<EURules>(), nullptr);
     show(GC::kLobby);
     EXPECT_NE(screen<MenuMain>(), nullptr);
-    // The table is an empty layer until it is built.
     show(GC::kTable);
-    ASSERT_NE(screen<engine::Layer>(), nullptr);
-    EXPECT_TRUE(screen<engine::Layer>()->getChildren().empty());
+    EXPECT_NE(screen<GamePlay>(), nullptr);
 }
 
 TEST_F(GameScreensTest, TheControllerReachesTheLoginModeAndTheProfileScreenThatShow) {

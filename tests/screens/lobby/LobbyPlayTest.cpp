@@ -17,7 +17,7 @@ TEST_F(LobbyTest, ReachableServerTakesNormalPlayToTheTable) {
     ASSERT_TRUE(advanceUntil([&] { return gc()->currentScene == GameController::kTable; }));
     EXPECT_EQ(gc()->playMode, "normalPlay");
     EXPECT_FALSE(SEngineIO::getInstance()->getUserInfoListener) << "slots left behind";
-    EXPECT_FALSE(SEngineIO::getInstance()->internetOffListener);
+    EXPECT_EQ(MenuMain::MenuMainObject, nullptr);
 }
 
 TEST_F(LobbyTest, UnreachableServerToastsAndReturnsToLoginHalfASecondLater) {
