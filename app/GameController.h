@@ -75,6 +75,8 @@ class GameController : public FacebookListener, public PushListener {
     void createScene(int number, int argument);
 
     // --- settings store (GameController_settings.cpp); values kept as text ---
+    // The three cards of the player's best hand, in the order of the sign-up reply's "hcard".
+    static constexpr const char* kHighCardKeys[] = {"HighCard1", "HighCard2", "HighCard3"};
     std::string getStringForKey(const char* key, const std::string& defaultValue);
     void setStringForKey(const char* key, const std::string& value);
     bool getBoolForKey(const char* key, bool defaultValue);

@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <iterator>
 
 #include "app/Extras.h"
 #include "app/GameController.h"
@@ -19,8 +19,9 @@ void GameController::setSEngineIOListener(int reserved) {
     io->photoUploadedListener = [this](int code, std::string senderId) {
         onPhotoUploaded(code, senderId);
     };
-    io->photoDownloadedListener = [this](int code, std::string userId, engine::Texture2D* texture) {
-        onPhotoDownloaded(code, userId, texture);
+    io->photoDownloadedListener = [this](int code, std::string userId,
+                                         SEngineIO::PhotoTexture texture, SEngineIO::PhotoFailure) {
+        onPhotoDownloaded(code, userId, texture.get());
     };
     io->sendNotificationListener = [this](int code) { onSendNotificationToFriend(code); };
     io->getNotificationListener = [this](int code, std::vector<SEngineIO::notificationData>) {
@@ -66,11 +67,11 @@ void GameController::onConnect(int code, rapidjson::Document& document) {
     if (data && data->IsObject()) {
         if (const rapidjson::Value* hcard = JsonRead::member(*data, "hcard")) {
             if (hcard->IsArray()) {
-                for (rapidjson::SizeType i = 0; i < hcard->Size(); ++i) {
-                    if (!(*hcard)[i].IsString()) continue;
-                    char key[32];
-                    std::snprintf(key, sizeof key, "HighCard%u", i + 1);
-                    setStringForKey(key, (*hcard)[i].GetString());
+                // A hand has three cards; further items have no key.
+                for (rapidjson::SizeType i = 0; i < hcard->Size() && i < std::size(kHighCardKeys);
+                     ++i) {
+                    if ((*hcard)[i].IsString())
+                        setStringForKey(kHighCardKeys[i], (*hcard)[i].GetString());
                 }
             }
             setStringForKey("HighCard", "");

@@ -1,6 +1,7 @@
 #include "app/BuildSettings.h"
 #include "engine/services/Log.h"
 #include "net/SEngineIO.h"
+#include "net/detail/PictureDecoder.h"
 
 using engine::network::SocketIO;
 
@@ -20,8 +21,9 @@ SEngineIO::~SEngineIO() {
     // No late reply or socket callback may reach a freed engine.
     for (const auto id : _photoRequests)
         engine::network::HttpClient::getInstance()->detach(id);
+    for (const auto id : _photoDecodes)
+        photo::cancelDecode(id);
     if (sioClient) SocketIO::destroy(sioClient);
-    clearPhotoTexture();
 }
 
 void SEngineIO::connectAsGuest(std::string userName, std::string email) {

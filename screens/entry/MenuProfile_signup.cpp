@@ -1,7 +1,7 @@
 // The guest profile screen's way into the game: the play button, the country check, the
 // guest sign-up and its reply, the update popup, leaving and the network callbacks.
 
-#include <cstdio>
+#include <iterator>
 
 #include <rapidjson/document.h>
 
@@ -127,14 +127,14 @@ void MenuProfile::storeSignup(rapidjson::Document& document) {
     if (data && data->IsObject()) {
         const rapidjson::Value* hcard = JsonRead::member(*data, "hcard");
         if (hcard == nullptr || !hcard->IsArray()) {
-            for (const char* key : {"HighCard1", "HighCard2", "HighCard3"}) {
+            for (const char* key : GameController::kHighCardKeys)
                 gc->setStringForKey(key, "");
-            }
         } else {
-            for (rapidjson::SizeType i = 0; i < hcard->Size(); ++i) {
-                char key[32];
-                std::snprintf(key, sizeof key, "HighCard%u", i + 1);
-                gc->setStringForKey(key, (*hcard)[i].IsString() ? (*hcard)[i].GetString() : "");
+            // A hand has three cards; further items have no key.
+            for (rapidjson::SizeType i = 0;
+                 i < hcard->Size() && i < std::size(GameController::kHighCardKeys); ++i) {
+                gc->setStringForKey(GameController::kHighCardKeys[i],
+                                    (*hcard)[i].IsString() ? (*hcard)[i].GetString() : "");
             }
         }
         readInt(*data, "IS_DELETE_ON", gc->isDeleteOn);

@@ -282,8 +282,10 @@ struct Harness {
                            &e.privateOperReceivedListener}) {
             *slot = sender;
         }
-        e.giftPhotoDownloadedListener = [](int, engine::Texture2D*) {};
-        e.photoDownloadedListener = [](int, std::string, engine::Texture2D*) {};
+        e.giftPhotoDownloadedListener = [](int, SEngineIO::PhotoTexture, SEngineIO::PhotoFailure) {
+        };
+        e.photoDownloadedListener = [](int, std::string, SEngineIO::PhotoTexture,
+                                       SEngineIO::PhotoFailure) {};
         e.unSubscribeRoomListener = [](int, int, SEngineIO::roomInfo, std::vector<userInfo> s) {
             touch(s);
         };
