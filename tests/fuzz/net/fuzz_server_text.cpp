@@ -5,6 +5,8 @@
 //   else: the bytes drive a generator of well-formed messages for every code with random
 //         members and types, encrypted well.
 // The session model must stay whole: every listener copies and reads what it receives.
+// Two seeds nest far past the 64 levels a message may have (about 200 KB of brackets); the
+// "options" file beside them raises -max_len so inputs of that size are explored.
 #include <cstddef>
 #include <cstdint>
 #include <string>
