@@ -35,8 +35,9 @@ void GameController::setSEngineIOListener(int reserved) {
     io->photoUploadedListener = [this](int code, std::string senderId) {
         onPhotoUploaded(code, senderId);
     };
-    io->photoDownloadedListener = [this](int code, std::string userId, engine::Texture2D* texture) {
-        onPhotoDownloaded(code, userId, texture);
+    io->photoDownloadedListener = [this](int code, std::string userId,
+                                         SEngineIO::PhotoTexture texture, SEngineIO::PhotoFailure) {
+        onPhotoDownloaded(code, userId, texture.get());
     };
     io->sendNotificationListener = [this](int code) { onSendNotificationToFriend(code); };
     io->getNotificationListener = [this](int code, std::vector<SEngineIO::notificationData>) {

@@ -30,9 +30,8 @@ void MenuMain::createAllListener() {
     _slots.take(&SEngineIO::getUserInfoListener,
                 [this](int e, SEngineIO::userData data) { onGetUserInfo(e, data); });
     _slots.take(&SEngineIO::photoDownloadedListener,
-                [this](int e, std::string id, engine::Texture2D* texture) {
-                    onPhotoDownload(e, id, texture);
-                });
+                [this](int e, std::string id, SEngineIO::PhotoTexture texture,
+                       SEngineIO::PhotoFailure) { onPhotoDownload(e, id, texture.get()); });
     _slots.take(&SEngineIO::internetOffListener, [this](int code) { onInternetOff(code); });
     _slots.take(&SEngineIO::receivedErrorListener, [this](int code) { onReceivedError(code); });
     _slots.take(&SEngineIO::rewardVideoBonusListener,

@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Log.h"
+#include "net/detail/PictureDecoder.h"
 #include "net/detail/UrlText.h"
 
 using engine::network::HttpClient;
@@ -62,6 +63,8 @@ void RemoteSprite::reDownload() {
 void RemoteSprite::dropRequest() {
     if (request != 0) HttpClient::getInstance()->detach(request);
     request = 0;
+    if (_decode != 0) photo::cancelDecode(_decode);
+    _decode = 0;
 }
 
 void RemoteSprite::refreshAndDownloadInternal() {
@@ -79,13 +82,22 @@ void RemoteSprite::refreshAndDownloadInternal() {
 }
 
 void RemoteSprite::imageReceivedCallback(HttpClient*, HttpResponse& response) {
-    engine::Image picture;
-    const bool decoded = response.succeeded && !response.body.empty() &&
-                         picture.initWithImageData(response.body.data(), response.body.size());
-    if (!decoded) {
+    if (!response.succeeded) {
         downloadFailed();
         return;
     }
+    // A cancelled decode never calls back either.
+    _decode = photo::decodeInBackground(std::move(response.body),
+                                        [this](std::shared_ptr<const engine::Image> picture) {
+                                            _decode = 0;
+                                            if (picture)
+                                                showPicture(*picture);
+                                            else
+                                                downloadFailed();
+                                        });
+}
+
+void RemoteSprite::showPicture(const engine::Image& picture) {
     retryCount = 0;
     auto* cache = engine::TextureCache::getInstance();
     cache->removeTextureForKey(url);

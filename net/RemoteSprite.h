@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Sprite.h"
@@ -12,7 +13,9 @@ class Image;
 
 // A sprite that shows a placeholder frame while its picture downloads, retries a bounded
 // number of times, swaps the picture in, and can keep a copy in the writable directory so a
-// later start shows it at once. Destroying it detaches its request.
+// later start shows it at once. Pictures are decoded off the main thread; anything but a PNG
+// or JPEG of at most 2048 a side counts as a failed attempt. Destroying it detaches its
+// request and its decoding.
 class RemoteSprite : public engine::Sprite {
   public:
     // A copy saved under the URL's last path component is shown without a download.
@@ -23,6 +26,8 @@ class RemoteSprite : public engine::Sprite {
 
     // The texture cache holds the picture under the URL.
     bool isDownloaded() const;
+    // A download, or the decoding of what it brought, is under way.
+    bool isLoading() const { return request != 0 || _decode != 0; }
     // Starts over with a fresh set of attempts.
     void reDownload();
     // Retries allowed after failures, for every instance (initially 3: four attempts).
@@ -47,6 +52,10 @@ class RemoteSprite : public engine::Sprite {
                                engine::network::HttpResponse& response);
 
   private:
+    // Drops the request and the decoding in progress, if any.
     void dropRequest();
+    void showPicture(const engine::Image& picture);
     void saveCopy(const engine::Image& picture) const;
+
+    uint64_t _decode = 0;  // photo::DecodeId of the picture being decoded
 };

@@ -18,13 +18,10 @@
 #include <rapidjson/document.h>
 
 #include "engine/base/Node.h"
+#include "engine/render/Texture2D.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/SocketIO.h"
 #include "net/NetSettings.h"
-
-namespace engine {
-class Texture2D;
-}
 
 class SEngineIO : public engine::Node, public engine::network::SIODelegate {
   public:
@@ -104,6 +101,13 @@ class SEngineIO : public engine::Node, public engine::network::SIODelegate {
         std::string move;
         userInfo user;
     };
+
+    // Why a photo download failed (status 1): the server has no such picture (HTTP 404), the
+    // transfer failed (no answer, another HTTP error), or the bytes are no picture or larger
+    // than 2048 a side. Only a network failure is worth asking again at once.
+    enum class PhotoFailure { None, NotFound, Network, Refused };
+    // A received picture belongs to whoever keeps this reference; the engine keeps none.
+    using PhotoTexture = engine::RefPtr<engine::Texture2D>;
 
     template <typename... Args>
     using Listener = std::function<void(int status, Args...)>;
@@ -225,8 +229,9 @@ class SEngineIO : public engine::Node, public engine::network::SIODelegate {
     DocumentListener signupListener;
     StatusListener disconnectUserListener;
     TextListener photoUploadedListener;
-    Listener<engine::Texture2D*> giftPhotoDownloadedListener;
-    Listener<std::string, engine::Texture2D*> photoDownloadedListener;
+    Listener<PhotoTexture, PhotoFailure> giftPhotoDownloadedListener;
+    // user id, the picture (status 0), why it failed (status 1)
+    Listener<std::string, PhotoTexture, PhotoFailure> photoDownloadedListener;
     RoomListener createRoomListener;
     RoomListener joinRoomListener;
     RoomListener currentRoomInfoListener;
@@ -299,8 +304,6 @@ class SEngineIO : public engine::Node, public engine::network::SIODelegate {
     std::vector<userInfo> seatUsers;
     std::vector<userInfo> watchingUsers;
     SIOClient* sioClient = nullptr;
-    // The texture of the last downloaded profile photo; held until the next download ends.
-    engine::Texture2D* lastPhotoTexture = nullptr;
     bool isGuestLogin = false;
     std::string loginUserName;
     std::string loginEmail;
@@ -321,6 +324,8 @@ class SEngineIO : public engine::Node, public engine::network::SIODelegate {
     static const std::map<std::string, Handler>& handlers();
 
     bool isSignedUp() const { return connectionState == 2; }
+    // The seat record with this seat number (counted from 1), or nullptr; never an emptied one.
+    userInfo* seatRecord(int32_t seatNumber);
     // Calls a copy, so a listener that empties its own slot (a screen leaving) stays alive
     // until it returns. An empty slot is skipped.
     template <typename Slot, typename... Args>
@@ -354,9 +359,11 @@ class SEngineIO : public engine::Node, public engine::network::SIODelegate {
     void getFriendInfoEventCall(int status, Document& message);
     void onlineFriendNotificationEventCall(int status, Document& message);
 
-    void clearPhotoTexture();
     void forgetPhotoRequest(engine::network::HttpRequestId id);
+    void forgetPhotoDecode(uint64_t id);
 
     std::vector<engine::network::HttpRequestId> _photoRequests;
-    uint64_t _connectionSerial = 0;  // counts openConnection calls
+    std::vector<uint64_t> _photoDecodes;  // photo::DecodeId
+    uint64_t _connectionSerial = 0;       // counts openConnection calls
+    uint64_t _roomVisit = 0;              // counts rooms entered and left; a seat belongs to one
 };

@@ -1,5 +1,6 @@
 #include "engine/services/Log.h"
 #include "net/SEngineIO.h"
+#include "net/detail/PictureDecoder.h"
 
 using engine::network::SocketIO;
 
@@ -34,8 +35,9 @@ SEngineIO::~SEngineIO() {
     // No late reply or socket callback may reach a freed engine.
     for (const auto id : _photoRequests)
         engine::network::HttpClient::getInstance()->detach(id);
+    for (const auto id : _photoDecodes)
+        photo::cancelDecode(id);
     if (sioClient) SocketIO::destroy(sioClient);
-    clearPhotoTexture();
 }
 
 void SEngineIO::connectAsGuest(std::string userName, std::string email) {

@@ -1,3 +1,4 @@
+#include "engine/services/JsonNesting.h"
 #include "net/SEngineIO.h"
 #include "net/detail/JsonRead.h"
 
@@ -10,12 +11,14 @@ std::string topMessage(const rapidjson::Document& message) {
 }  // namespace
 
 void SEngineIO::onResponse(SIOClient*, const std::string& text) {
-    std::string plain = decryptServerString(text);
-    // JSON text never holds a raw NUL; refusing one keeps the in-place parse below exact.
+    const std::string plain = decryptServerString(text);
+    // JSON text never holds a raw NUL; the parser would take one for the end of the text.
     if (plain.empty() || plain.find('\0') != std::string::npos) return;
+    if (!engine::jsonNestingWithin(plain)) return;
     Document message;
-    // In place: the strings of the document point into `plain`, which outlives it here.
-    message.ParseInsitu(plain.data());
+    // Copies every string into the document, so a listener may keep the message (CopyFrom,
+    // Swap) after its handler returns.
+    message.Parse(plain.data(), plain.size());
     if (message.HasParseError() || !message.IsObject()) return;
     const json::Value* code = json::member(message, "en");
     if (!code || !code->IsString()) return;

@@ -2,8 +2,9 @@
 
 #include "engine/services/Base64.h"
 #include "engine/services/FileUtils.h"
+#include "engine/render/Image.h"
 #include "net/SEngineIO.h"
-#include "net/detail/PhotoTexture.h"
+#include "net/detail/PictureDecoder.h"
 #include "net/detail/UrlText.h"
 
 using engine::network::HttpClient;
@@ -15,6 +16,13 @@ namespace {
 
 std::string serverAddress() {
     return "http://" + SEngineIO::settings().serverHost + ":" + SEngineIO::settings().serverPort;
+}
+
+SEngineIO::PhotoTexture textureOf(const engine::Image& picture) {
+    SEngineIO::PhotoTexture texture(new engine::Texture2D());
+    texture->release();  // the reference above is the only one
+    if (!texture->initWithImage(&picture)) return {};
+    return texture;
 }
 
 }  // namespace
@@ -59,17 +67,32 @@ void SEngineIO::downloadProfilePhotoOf(std::string userId) {
 }
 
 void SEngineIO::onPhotoDownloaded(HttpClient*, HttpResponse& response, const std::string& userId) {
-    clearPhotoTexture();
-    if (response.succeeded) lastPhotoTexture = photo::textureFromBytes(response.body);
-    call(photoDownloadedListener, lastPhotoTexture ? 0 : 1, userId, lastPhotoTexture);
-}
-
-void SEngineIO::clearPhotoTexture() {
-    photo::releaseTexture(lastPhotoTexture);
-    lastPhotoTexture = nullptr;
+    if (!response.succeeded) {
+        const PhotoFailure failure =
+            response.responseCode == 404 ? PhotoFailure::NotFound : PhotoFailure::Network;
+        call(photoDownloadedListener, 1, userId, PhotoTexture(), failure);
+        return;
+    }
+    auto id = std::make_shared<photo::DecodeId>(0);
+    *id = photo::decodeInBackground(
+        std::move(response.body), [this, userId, id](std::shared_ptr<const engine::Image> picture) {
+            forgetPhotoDecode(*id);
+            PhotoTexture texture = picture ? textureOf(*picture) : PhotoTexture();
+            if (texture) {
+                call(photoDownloadedListener, 0, userId, texture, PhotoFailure::None);
+            } else {
+                call(photoDownloadedListener, 1, userId, PhotoTexture(), PhotoFailure::Refused);
+            }
+        });
+    _photoDecodes.push_back(*id);
 }
 
 void SEngineIO::forgetPhotoRequest(HttpRequestId id) {
     _photoRequests.erase(std::remove(_photoRequests.begin(), _photoRequests.end(), id),
                          _photoRequests.end());
+}
+
+void SEngineIO::forgetPhotoDecode(uint64_t id) {
+    _photoDecodes.erase(std::remove(_photoDecodes.begin(), _photoDecodes.end(), id),
+                        _photoDecodes.end());
 }

@@ -36,6 +36,15 @@ SEngineIO::userInfo SEngineIO::getLocalUserInfo(std::string userId) {
     return unknown;
 }
 
+SEngineIO::userInfo* SEngineIO::seatRecord(int32_t seatNumber) {
+    // Emptied records carry seat number 0, and no real seat has a number below 1.
+    if (seatNumber <= 0) return nullptr;
+    for (auto& user : seatUsers) {
+        if (user.seatNumber == seatNumber) return &user;
+    }
+    return nullptr;
+}
+
 int SEngineIO::getIndexAtVector(std::vector<userInfo> users, int seatNumber) {
     for (size_t i = 0; i < users.size(); ++i) {
         if (users[i].seatNumber == seatNumber) return static_cast<int>(i);

@@ -61,16 +61,6 @@ std::vector<const json::Value*> seatEntries(const json::Value& data, int32_t max
     return ordered;
 }
 
-void emptySeat(SEngineIO::userInfo& seat) {
-    seat.seatNumber = 0;
-    seat.userName.clear();
-    seat.userId.clear();
-    seat.ip.clear();
-    seat.rtype.clear();
-    seat.isSubscriber = false;
-    seat.isOccupied = false;
-}
-
 }  // namespace
 
 void SEngineIO::gamePlay(int maxUser, std::string mode, int buyIn) {
@@ -161,6 +151,8 @@ void SEngineIO::getCurrentRoomInfo() {
 }
 
 void SEngineIO::callRoomEvent(int status, const std::string& code, Document& message) {
+    // Every reply but "CRI" (the room the player is in, read again) enters a room.
+    if (code != "CRI") ++_roomVisit;
     seatUsers.clear();
     currentRoom.maxUser = 0;
     const json::Value* data = json::member(message, "data");
@@ -250,8 +242,7 @@ void SEngineIO::unSubscribeRoomEventCall(int status, Document& message) {
     size_t index = 0;
     if (!seatIndex(sno, seatUsers.size(), index)) return;
     userInfo& seat = seatUsers[index];
-    emptySeat(seat);
-    seat.port.clear();
+    seat = userInfo();  // nothing of the user who stood up stays with the seat
     seat.isJoined = true;
     userInfo watcher = records::readUser(*data);
     watcher.seatNumber = static_cast<int32_t>(seatUsers.size());
@@ -276,11 +267,14 @@ void SEngineIO::newUserJoinEventCall(int status, Document& message) {
         seat.seatNumber = static_cast<int32_t>(index) + 1;
         seat.isOccupied = true;
         if (!userJoinRoomListener) return;
-        // The table sees the seat as it is when the call runs, after any later event.
+        // The table sees the seat as it is when the call runs, after any later event of the
+        // same room; once that room is left, the seat is another's and the call is dropped.
         const int seatNumber = seat.seatNumber;
-        engine::MainThreadQueue::instance().post([status, seatNumber, index] {
+        engine::MainThreadQueue::instance().post([status, seatNumber, index, visit = _roomVisit] {
             SEngineIO* engine = SEngineIO::engineInstance;
-            if (!engine || index >= engine->seatUsers.size()) return;
+            if (!engine || engine->_roomVisit != visit || index >= engine->seatUsers.size()) {
+                return;
+            }
             call(engine->userJoinRoomListener, status, seatNumber, engine->seatUsers[index]);
         });
         return;
@@ -309,22 +303,18 @@ void SEngineIO::removeUserEventCall(int status, Document& message) {
                 ++it;
             }
         }
+        if (!removed.empty() && id == myUserId) ++_roomVisit;
         for (const auto& user : removed)
             call(userLeftRoomListener, status, 0, -1, user, "", crown);
         return;
     }
-    userInfo* seat = nullptr;
-    // Emptied records carry seat number 0; no real seat has it.
-    for (auto& user : seatUsers) {
-        if (seatNumber <= 0) break;
-        if (user.seatNumber == seatNumber) seat = &user;
-    }
+    userInfo* seat = seatRecord(seatNumber);
     if (!seat) return;
     const std::string reason = json::asString(json::member(data, "rtype"));
     const int32_t winCount = json::asInt(json::member(data, "winC"));
     const userInfo leaver = *seat;
-    emptySeat(*seat);
-    seat->isJoined = false;
+    *seat = userInfo();  // nothing of the leaver stays with the seat
+    if (leaver.userId == myUserId) ++_roomVisit;
     for (auto it = watchingUsers.rbegin(); it != watchingUsers.rend(); ++it) {
         if (it->userId == id) {
             watchingUsers.erase(std::next(it).base());

@@ -104,16 +104,10 @@ void SEngineIO::gameStartEventCall(int status, Document& message) {
 
 void SEngineIO::userPackEventCall(int status, Document& message) {
     const json::Value* data = json::member(message, "data");
-    const json::Value* sno = json::member(data, "sno");
-    // Without a seat number, 0 would match an emptied seat record.
-    if (!sno || !sno->IsInt()) return;
-    const int32_t seat = sno->GetInt();
-    for (auto& user : seatUsers) {
-        if (user.seatNumber != seat) continue;
-        user.isPacked = json::asBool(json::member(data, "pack"));
-        call(userPackListener, status, user);
-        return;
-    }
+    userInfo* seat = seatRecord(json::asInt(json::member(data, "sno")));
+    if (!seat) return;
+    seat->isPacked = json::asBool(json::member(data, "pack"));
+    call(userPackListener, status, *seat);
 }
 
 void SEngineIO::getLastMovesEventCall(int status, Document& message) {

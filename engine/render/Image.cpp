@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "engine/render/detail/ImageHeader.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Log.h"
 
@@ -26,6 +28,14 @@ bool copyFromSurface(SDL_Surface* surface, int& width, int& height, std::vector<
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return true;
+}
+
+// The pixels of a decoded surface, which it frees; false for none or an empty one.
+bool pixelsOf(SDL_Surface* surface, int& width, int& height, std::vector<uint8_t>& out) {
+    if (!surface) return false;
+    const bool ok = copyFromSurface(surface, width, height, out);
+    SDL_FreeSurface(surface);
+    return ok && width > 0 && height > 0;
 }
 
 size_t writeToVector(SDL_RWops* context, const void* data, size_t size, size_t count) {
@@ -54,17 +64,38 @@ bool Image::initWithImageData(const uint8_t* data, size_t length) {
     if (!data || length == 0 || length > size_t(INT32_MAX)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(length));
     if (!rw) return false;
-    SDL_Surface* surface = IMG_Load_RW(rw, 1);
-    if (!surface) return false;
     int w = 0, h = 0;
     std::vector<uint8_t> pixels;
-    bool ok = copyFromSurface(surface, w, h, pixels);
-    SDL_FreeSurface(surface);
-    if (!ok || w <= 0 || h <= 0) return false;
-    _width = w;
-    _height = h;
-    _pixels.swap(pixels);
+    if (!pixelsOf(IMG_Load_RW(rw, 1), w, h, pixels)) return false;
+    adopt(w, h, pixels);
     return true;
+}
+
+bool Image::initWithImageDataWithin(const uint8_t* data, size_t length, int maxWidth,
+                                    int maxHeight) {
+    const detail::ImageHeader header = detail::readImageHeader(data, length);
+    if (header.format == detail::ImageFormat::Unknown || header.width == 0 || header.height == 0 ||
+        header.width > uint32_t(std::max(0, maxWidth)) ||
+        header.height > uint32_t(std::max(0, maxHeight)) || length > size_t(INT32_MAX)) {
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(length));
+    if (!rw) return false;
+    // The loader of the format the header named, so no other format's reader sees the bytes.
+    SDL_Surface* surface =
+        header.format == detail::ImageFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels;
+    if (!pixelsOf(surface, w, h, pixels) || w > maxWidth || h > maxHeight) return false;
+    adopt(w, h, pixels);
+    return true;
+}
+
+void Image::adopt(int width, int height, std::vector<uint8_t>& pixels) {
+    _width = width;
+    _height = height;
+    _pixels.swap(pixels);
 }
 
 bool Image::initWithRawData(const uint8_t* rgba, int width, int height) {

@@ -17,6 +17,10 @@ class Image : public Ref {
     // PNG or JPEG. False (one log line naming the file) when missing or corrupt.
     bool initWithImageFile(const std::string& name);
     bool initWithImageData(const uint8_t* data, size_t length);
+    // Only a PNG or JPEG whose header says it is at most maxWidth x maxHeight; anything else
+    // is refused before decoding. For untrusted bytes: a small file can hold gigabytes of
+    // pixels. Safe on a worker thread.
+    bool initWithImageDataWithin(const uint8_t* data, size_t length, int maxWidth, int maxHeight);
     // Copies `width * height * 4` bytes of RGBA.
     bool initWithRawData(const uint8_t* rgba, int width, int height);
     // A picture of one colour.
@@ -38,6 +42,8 @@ class Image : public Ref {
     void setPixel(int x, int y, const Color4B& color);
 
   private:
+    void adopt(int width, int height, std::vector<uint8_t>& pixels);
+
     int _width = 0, _height = 0;
     std::vector<uint8_t> _pixels;
 };

@@ -4,38 +4,15 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/services/JsonNesting.h"
+
 namespace engine {
 namespace network {
 namespace detail {
 namespace {
 
-// RapidJSON frees and writes nested values recursively; a server text nested thousands deep
-// must not reach it.
-constexpr int kMaxNesting = 64;
-
-bool nestingWithin(std::string_view json, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < json.size(); ++i) {
-        char c = json[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
 bool parseJson(std::string_view json, rapidjson::Document& doc, std::string& error) {
-    if (!nestingWithin(json, kMaxNesting)) {
+    if (!jsonNestingWithin(json)) {
         error = "payload nested too deeply";
         return false;
     }

@@ -5,6 +5,8 @@
 //   else: the bytes drive a generator of well-formed messages for every code with random
 //         members and types, encrypted well.
 // The session model must stay whole: every listener copies and reads what it receives.
+// Two seeds nest far past the 64 levels a message may have (about 200 KB of brackets); the
+// "options" file beside them raises -max_len so inputs of that size are explored.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -281,8 +283,10 @@ struct Harness {
                            &e.privateOperReceivedListener}) {
             *slot = sender;
         }
-        e.giftPhotoDownloadedListener = [](int, engine::Texture2D*) {};
-        e.photoDownloadedListener = [](int, std::string, engine::Texture2D*) {};
+        e.giftPhotoDownloadedListener = [](int, SEngineIO::PhotoTexture, SEngineIO::PhotoFailure) {
+        };
+        e.photoDownloadedListener = [](int, std::string, SEngineIO::PhotoTexture,
+                                       SEngineIO::PhotoFailure) {};
         e.unSubscribeRoomListener = [](int, int, SEngineIO::roomInfo, std::vector<userInfo> s) {
             touch(s);
         };

@@ -147,13 +147,16 @@ TEST_F(ProfileTest, PlaySignsTheGuestUpAndStoresTheReply) {
     EXPECT_EQ(stored("myCountry"), "<missing>") << "this screen keeps the country in memory";
 
     socket()->injectConnect();
-    answerSignup(R"({"en":"SIGNUP","data":{"_id":"u-7","hcard":["K-14-","L-13-"],"cli":4,)"
-                 R"("clp":0.5,"TBUYI":[100,500],"DBS":[1,2],"PBUYI":[1000],"ukey":"k",)"
-                 R"("dbInfo":{"isdb":1,"day":3,"bonus":900},"IS_DELETE_ON":1}})");
+    answerSignup(
+        R"({"en":"SIGNUP","data":{"_id":"u-7","hcard":["K-14-","L-13-","F-9-","X-1-"],"cli":4,)"
+        R"("clp":0.5,"TBUYI":[100,500],"DBS":[1,2],"PBUYI":[1000],"ukey":"k",)"
+        R"("dbInfo":{"isdb":1,"day":3,"bonus":900},"IS_DELETE_ON":1}})");
     EXPECT_EQ(gc()->currentScene, GameController::kLobby);
     EXPECT_EQ(stored("userID"), "u-7");
     EXPECT_EQ(stored("HighCard1"), "K-14-");
     EXPECT_EQ(stored("HighCard2"), "L-13-");
+    EXPECT_EQ(stored("HighCard3"), "F-9-");
+    EXPECT_EQ(stored("HighCard4"), "<missing>") << "only the three cards of a hand";
     EXPECT_EQ(stored("myLevel"), "4");
     EXPECT_EQ(stored("currentDayChips"), "900");
     EXPECT_EQ(gc()->tableBuyIns, (std::vector<int>{100, 500}));

@@ -238,6 +238,18 @@ TEST_F(SceneFlowTest, ASignUpWithDataStoresTheServersConfigurationAndOpensTheLob
     EXPECT_EQ(controller->previousScene, GameController::kLoginMode);
 }
 
+TEST_F(SceneFlowTest, OnlyTheThreeCardsOfTheBestHandAreStored) {
+    std::string cards;
+    for (int i = 1; i <= 500; ++i)
+        cards += (i > 1 ? ",\"K-" : "\"K-") + std::to_string(i) + "-\"";
+    const std::string signup = R"({"en":"SIGNUP","data":{"_id":"u","hcard":[)" + cards + "]}}";
+    reply(0, signup.c_str());
+    EXPECT_EQ(storedText("HighCard1"), "K-1-");
+    EXPECT_EQ(storedText("HighCard3"), "K-3-");
+    EXPECT_FALSE(isStored("HighCard4"));
+    EXPECT_FALSE(isStored("HighCard500"));
+}
+
 TEST_F(SceneFlowTest, ASignUpWithoutDataOrIdOpensTheLobbyWithEmptyLists) {
     struct Case {
         const char* reply;

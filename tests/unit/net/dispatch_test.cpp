@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <functional>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "EngineFixture.h"
 
@@ -117,6 +121,43 @@ TEST_F(DispatchTest, OnlyBooleanTrueErrIsAFailure) {
     reply(R"({"en":"PT","err":true,"data":{}})");
     EXPECT_EQ(calls, (std::vector<std::string>{"PT/0/data", "PT/0/data", "PT/0/data", "PT/0/data",
                                                "PT/0/data", "PT/1/data"}));
+}
+
+TEST_F(DispatchTest, NestingDeeperThanSixtyFourIsDroppedUnparsed) {
+    signIn();
+    std::vector<size_t> sizes;
+    io->gameWinListener = [&](int, rapidjson::Document& d) { sizes.push_back(d["data"].Size()); };
+    // The message object is level 1, so `arrays` nested arrays reach level arrays + 1.
+    auto nested = [](size_t arrays) {
+        return R"({"en":"WIN","data":[)" + std::string(arrays - 1, '[') +
+               std::string(arrays - 1, ']') + "]}";
+    };
+    reply(nested(63));
+    reply(nested(64));
+    reply(nested(200000));                                        // about 200 KB of brackets
+    reply(R"({"en":"WIN","data":[)" + std::string(200000, '{'));  // and never closed
+    reply(R"({"en":"WIN","data":["[[[[\"]]]]", ")" + std::string(100, '[') + "\"]}");
+    EXPECT_EQ(sizes, (std::vector<size_t>{1, 2})) << "brackets inside strings do not count";
+}
+
+TEST_F(DispatchTest, AListenerMayKeepTheMessagePastItsHandler) {
+    signIn();
+    rapidjson::Document kept;
+    io->gameWinListener = [&](int, rapidjson::Document& d) {
+        kept.CopyFrom(d, kept.GetAllocator());
+    };
+    const std::string winner(300, 'w');
+    const std::string text = R"({"en":"WIN","data":{"winner":")" + winner + "\"}}";
+    reply(text);
+    io->gameWinListener = nullptr;
+    // A message of the same size reuses the memory the first one was read from.
+    std::string other = text;
+    std::replace(other.begin(), other.end(), 'w', 'x');
+    reply(other);
+    rapidjson::StringBuffer written;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(written);
+    kept.Accept(writer);
+    EXPECT_EQ(std::string(written.GetString(), written.GetSize()), text);
 }
 
 TEST_F(DispatchTest, TextAndStatusOnlyReplies) {

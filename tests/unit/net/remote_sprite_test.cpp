@@ -95,21 +95,58 @@ TEST_F(RemoteSpriteTest, SavedCopyIsShownWithoutARequest) {
 TEST_F(RemoteSpriteTest, FourAttemptsAgainstAFailingServerThenReDownloadStartsOver) {
     RemoteSprite* sprite = create("down.png", false, "");
     ASSERT_NE(sprite, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return sprite->request == 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return !sprite->isLoading(); }));
     EXPECT_EQ(server.requestCount(), 4u);
     EXPECT_FALSE(sprite->isDownloaded());
     EXPECT_EQ(sprite->getContentSize().width, 2) << "the placeholder stays";
 
     sprite->reDownload();
-    ASSERT_TRUE(pumpUntil([&] { return sprite->request == 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return !sprite->isLoading(); }));
     EXPECT_EQ(server.requestCount(), 8u);
 
     server.answer("/down.png", 200, "<html>not a picture</html>");
     RemoteSprite::setRetryLimit(0);
     sprite->reDownload();
-    ASSERT_TRUE(pumpUntil([&] { return sprite->request == 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return !sprite->isLoading(); }));
     EXPECT_EQ(server.requestCount(), 9u) << "a body that is no picture is a failure too";
     sprite->release();
+}
+
+TEST_F(RemoteSpriteTest, APictureLargerThan2048ASideIsAFailedAttempt) {
+    server.answer("/wide.png", 200, png(2049, 1, engine::Color4B(1, 2, 3, 255)));
+    server.answer("/tall.png", 200, png(1, 2049, engine::Color4B(1, 2, 3, 255)));
+    RemoteSprite::setRetryLimit(1);
+    for (const char* name : {"wide.png", "tall.png"}) {
+        SCOPED_TRACE(name);
+        files.removeFile(name);
+        const size_t before = server.requestCount();
+        RemoteSprite* sprite = create(name, true, name);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !sprite->isLoading(); }));
+        EXPECT_EQ(server.requestCount() - before, 2u) << "refused, so tried again";
+        EXPECT_FALSE(sprite->isDownloaded());
+        EXPECT_EQ(sprite->getContentSize().width, 2) << "the placeholder stays";
+        EXPECT_FALSE(files.isFileExist(files.getWritablePath() + name));
+        sprite->release();
+    }
+}
+
+TEST_F(RemoteSpriteTest, ASpriteGoneWhileItsPictureDecodesGetsNothing) {
+    server.answer("/slow.png", 200, png(1024, 1024, engine::Color4B(9, 9, 9, 255)));
+    server.answer("/after.png", 200, png(2, 2, engine::Color4B(9, 9, 9, 255)));
+    files.removeFile("slow.png");
+    RemoteSprite* sprite = create("slow.png", true, "slow.png");
+    ASSERT_NE(sprite, nullptr);
+    // The reply is in and handed to the decoder, whose answer comes at a later drain.
+    ASSERT_TRUE(pumpUntil([&] { return sprite->request == 0; }));
+    ASSERT_TRUE(sprite->isLoading());
+    sprite->release();
+    // Pictures are decoded in order: once this one is shown, the first one was done.
+    RemoteSprite* after = create("after.png", false, "");
+    ASSERT_TRUE(pumpUntil([&] { return after->isDownloaded(); }));
+    EXPECT_FALSE(files.isFileExist(files.getWritablePath() + "slow.png"));
+    EXPECT_FALSE(engine::TextureCache::getInstance()->getTextureForKey(url("slow.png")));
+    after->release();
 }
 
 TEST_F(RemoteSpriteTest, UnsafeNamesStayOutOfTheWritableDirectory) {
@@ -117,7 +154,7 @@ TEST_F(RemoteSpriteTest, UnsafeNamesStayOutOfTheWritableDirectory) {
     for (const std::string name : {"../escaped.png", "", "..", "sub/inner.png"}) {
         RemoteSprite* sprite = create("ok.png", true, name);
         ASSERT_NE(sprite, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return sprite->request == 0; }));
+        ASSERT_TRUE(pumpUntil([&] { return !sprite->isLoading(); }));
         EXPECT_TRUE(sprite->isDownloaded());
         sprite->release();
         engine::TextureCache::getInstance()->removeAllTextures();

@@ -181,6 +181,66 @@ TEST_F(RoomTest, SeatedArrivalIsDeliveredNextFrameWithTheSeatAsItIsThen) {
     EXPECT_EQ(io->watchingUsers.back().userId, "w");
 }
 
+// Every member, so a comparison shows which one differs.
+std::string describe(const userInfo& u) {
+    return u.userName + "|" + u.userId + "|" + u.ip + "|" + u.port + "|" + u.rtype + "|" +
+           u.status + "|" + std::to_string(u.isSubscriber) + std::to_string(u.isJoined) +
+           std::to_string(u.isPacked) + std::to_string(u.isOccupied) + std::to_string(u.isBlind) +
+           std::to_string(u.isChaal) + "|" + std::to_string(u.seatNumber) + "|" +
+           std::to_string(u.chips) + "|" + std::to_string(u.blindCount) + "|" +
+           std::to_string(u.isRobot);
+}
+
+TEST_F(RoomTest, AnEmptiedSeatKeepsNothingOfItsLastOccupant) {
+    seatRoom(3, 1);
+    for (int seat : {2, 3}) {
+        userInfo& record = io->seatUsers[seat - 1];
+        record = userInfo(900, 4, true, false, "C", "playing", "P", "p" + std::to_string(seat),
+                          true, true, true, "1.2.3.4", "3001", seat, 1);
+        record.isPacked = false;
+    }
+    reply(R"({"en":"RU","data":{"sno":2,"id":"p2"}})");
+    reply(R"({"en":"USR","data":{"sno":3,"id":"p3"}})");
+    userInfo left;
+    userInfo stoodUp;
+    stoodUp.isJoined = true;  // standing up keeps the joined mark on the seat
+    EXPECT_EQ(describe(io->seatUsers[1]), describe(left));
+    EXPECT_EQ(describe(io->seatUsers[2]), describe(stoodUp));
+
+    reply(R"({"en":"SR","data":{"sno":2,"id":"n","un":"New","isScrb":true,"isJoin":true}})");
+    const userInfo& sitter = io->seatUsers[1];
+    EXPECT_EQ(sitter.chips, 0) << "nothing of the leaver reaches the next sitter";
+    EXPECT_EQ(sitter.isRobot, 0);
+    EXPECT_EQ(sitter.status, "");
+}
+
+TEST_F(RoomTest, ADeferredArrivalOfARoomLeftSinceIsDropped) {
+    seatRoom(3, 1);
+    std::vector<std::string> joins;
+    io->userJoinRoomListener = [&](int, int seat, userInfo u) {
+        joins.push_back(std::to_string(seat) + u.userId);
+    };
+    io->switchRoomListener = [](int, std::string) {};
+    reply(R"({"en":"NU","data":{"sno":2,"id":"n2"}})");
+    engine::MainThreadQueue::instance().drain();
+    EXPECT_EQ(joins, std::vector<std::string>{"2n2"});
+
+    const std::string otherRoom =
+        R"("data":{"_id":"r9","property":{"maxUser":2},"u1":{"lock":1,"id":"me"},"u2":{"lock":1,"id":"there"}}})";
+    const std::string leaves[] = {
+        R"({"en":"SWITCH","msg":"moved",)" + otherRoom,
+        R"({"en":"PLAY",)" + otherRoom,
+        R"({"en":"RU","data":{"sno":1,"id":"me"}})",
+    };
+    for (const std::string& leave : leaves) {
+        SCOPED_TRACE(leave);
+        reply(R"({"en":"NU","data":{"sno":2,"id":"n3"}})");
+        reply(leave);
+        engine::MainThreadQueue::instance().drain();
+        EXPECT_EQ(joins, std::vector<std::string>{"2n2"});
+    }
+}
+
 TEST_F(RoomTest, LeavingSeatsAndWatchers) {
     seatRoom(3, 1);
     io->watchingUsers = {userInfo(), userInfo(), userInfo()};

@@ -33,7 +33,9 @@ TEST_F(RoundSocialTest, PackMarksTheSeat) {
     EXPECT_TRUE(io->getLocalUserInfo("p2").isPacked);
     reply(R"({"en":"PACK","data":{"sno":2,"pack":false}})");
     EXPECT_FALSE(io->seatUsers[1].isPacked);
-    io->seatUsers[2].seatNumber = 0;  // an emptied seat
+    reply(R"({"en":"RU","data":{"sno":3,"id":"p3"}})");  // seat record 3 is emptied
+    reply(R"({"en":"PACK","data":{"sno":0,"pack":true}})");
+    EXPECT_EQ(packed.size(), 2u) << "seat number 0 is no seat";
     reply(R"({"en":"PACK","data":{"sno":9,"pack":true}})");
     reply(R"({"en":"PACK","data":{"pack":true}})");
     EXPECT_EQ(packed.size(), 2u);
