@@ -354,4 +354,5 @@ class SEngineIO : public engine::Node, public engine::network::SIODelegate {
 
     std::vector<engine::network::HttpRequestId> _photoRequests;
     uint64_t _connectionSerial = 0;  // counts openConnection calls
+    bool _closeReported = false;     // disConnectUser told the listener; the close stays quiet
 };
