@@ -5,28 +5,40 @@
 #include "app/detail/JsonRead.h"
 #include "app/detail/SignupRefusal.h"
 #include "engine/services/Log.h"
+#include "net/ListenerSlots.h"
 #include "net/SEngineIO.h"
 
 using JsonRead::readInt;
 using JsonRead::readText;
 
+namespace {
+// The controller's own slots. It lives as long as the process, and so do they.
+ListenerSlots& controllerSlots() {
+    static ListenerSlots slots;
+    return slots;
+}
+}  // namespace
+
 void GameController::setSEngineIOListener(int reserved) {
     if (reserved != 0) return;
-    SEngineIO* io = SEngineIO::getInstance();
-    io->signupListener = [this](int code, rapidjson::Document& document) {
-        onConnect(code, document);
-    };
-    io->photoUploadedListener = [this](int code, std::string senderId) {
-        onPhotoUploaded(code, senderId);
-    };
-    io->photoDownloadedListener = [this](int code, std::string userId, engine::Texture2D* texture) {
-        onPhotoDownloaded(code, userId, texture);
-    };
-    io->sendNotificationListener = [this](int code) { onSendNotificationToFriend(code); };
-    io->getNotificationListener = [this](int code, std::vector<SEngineIO::notificationData>) {
-        onGetNotification(code);
-    };
-    io->deleteNotificationListener = [this](int code) { onDeleteNotification(code); };
+    ListenerSlots& slots = controllerSlots();
+    // Taken afresh each time: screens overwrite some of them in between.
+    slots.release();
+    slots.take(&SEngineIO::signupListener,
+               [this](int code, rapidjson::Document& document) { onConnect(code, document); });
+    slots.take(&SEngineIO::photoUploadedListener,
+               [this](int code, std::string senderId) { onPhotoUploaded(code, senderId); });
+    slots.take(&SEngineIO::photoDownloadedListener,
+               [this](int code, std::string userId, engine::Texture2D* texture) {
+                   onPhotoDownloaded(code, userId, texture);
+               });
+    slots.take(&SEngineIO::sendNotificationListener,
+               [this](int code) { onSendNotificationToFriend(code); });
+    slots.take(
+        &SEngineIO::getNotificationListener,
+        [this](int code, std::vector<SEngineIO::notificationData>) { onGetNotification(code); });
+    slots.take(&SEngineIO::deleteNotificationListener,
+               [this](int code) { onDeleteNotification(code); });
 }
 
 SignupRefusal SignupRefusal::read(const rapidjson::Value& reply) {

@@ -93,7 +93,16 @@ void MenuProfile::onHttpRequestCompleted(engine::network::HttpClient* /*client*/
     if (pendingLoginOption == "playAsGuest") {
         pendingLoginOption = "";
         gc->setStringForKey("connectAs", "Guest");
-        SEngineIO::getInstance()->connectAsGuest(gc->getStringForKey("GuestName", ""), "-");
+        SEngineIO* io = SEngineIO::getInstance();
+        // A sign-up that outlived its screen (the guest went back while it ran) may still hold
+        // the connection, and a guest sign-up on it would do nothing: close it first. That
+        // disconnection is this screen's own, not a reason to leave.
+        if (io->isUserConnected()) {
+            _closingOldConnection = true;
+            io->disConnectUser();
+            _closingOldConnection = false;
+        }
+        io->connectAsGuest(gc->getStringForKey("GuestName", ""), "-");
     } else if (pendingLoginOption == "playAsFB") {
         gc->setStringForKey("connectAs", "Fb");
     }
@@ -228,14 +237,13 @@ void MenuProfile::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Even
 }
 
 void MenuProfile::createAllListener() {
-    SEngineIO* io = SEngineIO::getInstance();
-    io->signupListener =
-        _life.guard([this](int code, rapidjson::Document& document) { onConnect(code, document); });
-    io->disconnectUserListener = _life.guard([this](int code) { onDisconnectUser(code); });
-    io->photoUploadedListener =
-        _life.guard([this](int code, std::string id) { onPhotoUploaded(code, id); });
-    io->internetOffListener = _life.guard([this](int code) { onInternetOff(code); });
-    io->receivedErrorListener = _life.guard([this](int code) { onReceivedError(code); });
+    _slots.take(&SEngineIO::signupListener,
+                [this](int code, rapidjson::Document& document) { onConnect(code, document); });
+    _slots.take(&SEngineIO::disconnectUserListener, [this](int code) { onDisconnectUser(code); });
+    _slots.take(&SEngineIO::photoUploadedListener,
+                [this](int code, std::string id) { onPhotoUploaded(code, id); });
+    _slots.take(&SEngineIO::internetOffListener, [this](int code) { onInternetOff(code); });
+    _slots.take(&SEngineIO::receivedErrorListener, [this](int code) { onReceivedError(code); });
 
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
@@ -248,12 +256,7 @@ void MenuProfile::createAllListener() {
 }
 
 void MenuProfile::removeAllListener() {
-    SEngineIO* io = SEngineIO::getInstance();
-    io->signupListener = nullptr;
-    io->disconnectUserListener = nullptr;
-    io->photoUploadedListener = nullptr;
-    io->internetOffListener = nullptr;
-    io->receivedErrorListener = nullptr;
+    _slots.release();
 }
 
 void MenuProfile::leaveToLoginMode() {
@@ -263,7 +266,7 @@ void MenuProfile::leaveToLoginMode() {
 
 void MenuProfile::onDisconnectUser(int code) {
     engine::log("profile: disconnected (code %d)", code);
-    if (code == 0) leaveToLoginMode();
+    if (code == 0 && !_closingOldConnection) leaveToLoginMode();
 }
 
 void MenuProfile::onInternetOff(int code) {
