@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "app/Extras.h"
 #include "app/GameController.h"
@@ -209,12 +210,20 @@ void MenuProfile::createItem() {
 
     if (!hasPhoto) saveAvatarPicture(selectedAvatar);
 
-    // The backdrop shows the screen as it looks once the panel has opened, without the strip.
-    avatarStrip->setVisible(false);
-    loadingLayer->captureBackdrop(this);
-    avatarStrip->setVisible(true);
-
     avatarPanel->setScale(0.0025f, 1);
+    // The backdrop shows the screen as it looks once the panel has opened, without the strip.
+    auto panelScale = std::make_shared<engine::Vec2>();
+    loadingLayer->captureBackdrop(
+        this,
+        [this, panelScale] {
+            *panelScale = {avatarPanel->getScaleX(), avatarPanel->getScaleY()};
+            avatarPanel->setScale(1);
+            avatarStrip->setVisible(false);
+        },
+        [this, panelScale] {
+            avatarStrip->setVisible(true);
+            avatarPanel->setScale(panelScale->x, panelScale->y);
+        });
     avatarPanel->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
                                                     engine::ScaleTo::create(0.5f, 1, 1), nullptr));
 }

@@ -65,6 +65,7 @@ TEST_F(LoginModeTest, FacebookPathStoresTheCountryAndSignsInThroughTheController
     FacebookPlugin::install(std::unique_ptr<FacebookImpl>(facebook));
     gc()->setStringForKey("facebookName", "Ann");
     MenuLoginMode* login = open();
+    ASSERT_TRUE(advanceUntil([&] { return !login->loadingLayer->isCapturing(); }));
     ASSERT_TRUE(harness.tap("playAsFb"));
     EXPECT_TRUE(login->isLoadingShown);
     EXPECT_TRUE(shown(login->loadingLayer->backdrop()));
