@@ -135,13 +135,13 @@ void MenuProfile::createItem() {
         item->setPosition(at);
         return item;
     };
-    backButton = button("back_button.png", "back", {57, h - 60},
+    backButton = button("back_button.png", "back_button", {57, h - 60},
                         [this](engine::Ref* s) { backBtnCallBack(s); });
-    cameraButton = button("camera-icon.png", "camera", {w / 2 - 91.84f, h / 2 - 140.85f},
+    cameraButton = button("camera-icon.png", "camera-icon", {w / 2 - 91.84f, h / 2 - 140.85f},
                           [this](engine::Ref* s) { cameraCallBack(s); });
-    galleryButton = button("gallery-icon.png", "gallery", {w / 2 + 55.9f, h / 2 - 140.85f},
+    galleryButton = button("gallery-icon.png", "gallery-icon", {w / 2 + 55.9f, h / 2 - 140.85f},
                            [this](engine::Ref* s) { galleryCallBack(s); });
-    playButton = button("login-button.png", "play", {w / 2 + 197.740234f, 100},
+    playButton = button("login-button.png", "login-button", {w / 2 + 197.740234f, 100},
                         [this](engine::Ref* s) { playBtnCallBack(s); });
     engine::Menu* menu = engine::Menu::create(backButton, cameraButton, galleryButton, playButton);
     menu->setPosition(0, 0);
@@ -201,7 +201,7 @@ void MenuProfile::createItem() {
         engine::MenuItemSprite* avatar =
             fileButton(file, [this](engine::Ref* s) { profileSelectionCallBack(s); });
         avatar->setTag(k);
-        avatar->setName("avatar" + std::to_string(k));
+        avatar->setName("profile" + std::to_string(k));
         avatar->setPosition(720 - 130 * (k - 1), 75);
         strip->addChild(avatar);
     }

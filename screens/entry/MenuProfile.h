@@ -80,10 +80,10 @@ class MenuProfile : public engine::Layer {
     int selectedAvatar = 6;
 
     engine::EditBox* nameBox = nullptr;               // "nameBox"
-    engine::MenuItemSprite* playButton = nullptr;     // "play"
-    engine::MenuItemSprite* backButton = nullptr;     // "back"
-    engine::MenuItemSprite* cameraButton = nullptr;   // "camera"
-    engine::MenuItemSprite* galleryButton = nullptr;  // "gallery"
+    engine::MenuItemSprite* playButton = nullptr;     // "login-button"
+    engine::MenuItemSprite* backButton = nullptr;     // "back_button"
+    engine::MenuItemSprite* cameraButton = nullptr;   // "camera-icon"
+    engine::MenuItemSprite* galleryButton = nullptr;  // "gallery-icon"
     engine::MenuItemSprite* avatarButton = nullptr;   // "avatarButton"
     engine::Sprite* selectionMarker = nullptr;
     engine::Sprite* avatarPanel = nullptr;

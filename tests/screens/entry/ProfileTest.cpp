@@ -86,7 +86,7 @@ TEST_F(ProfileTest, NameStopsAtFourteenCharacters) {
 TEST_F(ProfileTest, PickedAvatarReplacesThePhotoAndACameraPhotoClearsTheChoice) {
     MenuProfile* profile = open();
     harness.advance(0.7);  // the strip has opened
-    ASSERT_TRUE(harness.tap("avatar3"));
+    ASSERT_TRUE(harness.tap("profile3"));
     EXPECT_EQ(stored("ProfileSelected"), "3");
     EXPECT_EQ(profile->selectedAvatar, 3);
     EXPECT_EQ(savedPhoto().width, 90);
@@ -117,7 +117,7 @@ TEST_F(ProfileTest, ALargeHostPhotoIsShownAtTheAvatarsSize) {
 TEST_F(ProfileTest, EmptyNameWarnsForTwoSecondsAndSendsNothing) {
     MenuProfile* profile = open();
     profile->nameBox->setText("");
-    ASSERT_TRUE(harness.tap("play"));
+    ASSERT_TRUE(harness.tap("login-button"));
     bool warned = false;
     for (engine::Node* child : profile->getChildren()) {
         if (auto* label = dynamic_cast<engine::Label*>(child)) {
@@ -137,7 +137,7 @@ TEST_F(ProfileTest, EmptyNameWarnsForTwoSecondsAndSendsNothing) {
 TEST_F(ProfileTest, PlaySignsTheGuestUpAndStoresTheReply) {
     MenuProfile* profile = open();
     profile->nameBox->setText("Tester");
-    ASSERT_TRUE(harness.tap("play"));
+    ASSERT_TRUE(harness.tap("login-button"));
     EXPECT_TRUE(profile->isLoadingShown);
     EXPECT_FALSE(profile->playButton->isEnabled());
     ASSERT_TRUE(advanceUntil([&] { return socket() != nullptr; }));
@@ -215,7 +215,7 @@ TEST_F(ProfileTest, BackKeyForgetsTheGuestLoginMode) {
 TEST_F(ProfileTest, GuestWhoWentBackDuringTheSignUpSignsUpAgainOnAFreshConnection) {
     SEngineIO* io = SEngineIO::getInstance();
     open();
-    ASSERT_TRUE(harness.tap("play"));
+    ASSERT_TRUE(harness.tap("login-button"));
     ASSERT_TRUE(advanceUntil([&] { return socket() != nullptr; }));
     socket()->injectConnect();
     harness.pressBack();
@@ -231,7 +231,7 @@ TEST_F(ProfileTest, GuestWhoWentBackDuringTheSignUpSignsUpAgainOnAFreshConnectio
     harness.step();
     MenuProfile* again = screen<MenuProfile>();
     ASSERT_NE(again, nullptr);
-    ASSERT_TRUE(harness.tap("play"));
+    ASSERT_TRUE(harness.tap("login-button"));
     ASSERT_TRUE(advanceUntil([&] { return io->connectionState == 1; }))
         << "the sign-up went nowhere";
     EXPECT_EQ(screen<MenuProfile>(), again) << "closing the old connection is no reason to leave";
