@@ -154,6 +154,7 @@ void MenuProfile::createItem() {
     nameBox->setName("nameBox");
     nameBox->setPosition(engine::Vec2(w / 2 - 35.94f, 100));
     nameBox->setFontName("ARJULIAN.ttf");
+    nameBox->setPlaceholderFontName("ARJULIAN.ttf");
     nameBox->setFontColor(engine::Color3B::WHITE);
     nameBox->setInputFlag(engine::EditBox::InputFlag::INITIAL_CAPS_SENTENCE);
     nameBox->setInputMode(engine::EditBox::InputMode::SINGLE_LINE);
