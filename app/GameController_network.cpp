@@ -4,6 +4,7 @@
 #include "app/SettingsKeys.h"
 #include "app/SignupReply.h"
 #include "engine/services/Log.h"
+#include "net/ListenerSlots.h"
 #include "net/SEngineIO.h"
 
 void GameController::startNetwork() {
@@ -26,24 +27,33 @@ void GameController::startNetwork() {
     SEngineIO::start(std::move(settings));
 }
 
+namespace {
+// The controller's own slots. It lives as long as the process, and so do they.
+ListenerSlots& controllerSlots() {
+    static ListenerSlots slots;
+    return slots;
+}
+}  // namespace
+
 void GameController::setSEngineIOListener(int reserved) {
     if (reserved != 0) return;
-    SEngineIO* io = SEngineIO::getInstance();
-    io->signupListener = [this](int code, rapidjson::Document& document) {
-        onConnect(code, document);
-    };
-    io->photoUploadedListener = [this](int code, std::string senderId) {
-        onPhotoUploaded(code, senderId);
-    };
-    io->photoDownloadedListener = [this](int code, std::string userId,
-                                         SEngineIO::PhotoTexture texture, SEngineIO::PhotoFailure) {
-        onPhotoDownloaded(code, userId, texture.get());
-    };
-    io->sendNotificationListener = [this](int code) { onSendNotificationToFriend(code); };
-    io->getNotificationListener = [this](int code, std::vector<SEngineIO::notificationData>) {
-        onGetNotification(code);
-    };
-    io->deleteNotificationListener = [this](int code) { onDeleteNotification(code); };
+    ListenerSlots& slots = controllerSlots();
+    // Taken afresh each time: screens overwrite some of them in between.
+    slots.release();
+    slots.take(&SEngineIO::signupListener,
+               [this](int code, rapidjson::Document& document) { onConnect(code, document); });
+    slots.take(&SEngineIO::photoUploadedListener,
+               [this](int code, std::string senderId) { onPhotoUploaded(code, senderId); });
+    slots.take(&SEngineIO::photoDownloadedListener,
+               [this](int code, std::string userId, SEngineIO::PhotoTexture texture,
+                      SEngineIO::PhotoFailure) { onPhotoDownloaded(code, userId, texture.get()); });
+    slots.take(&SEngineIO::sendNotificationListener,
+               [this](int code) { onSendNotificationToFriend(code); });
+    slots.take(
+        &SEngineIO::getNotificationListener,
+        [this](int code, std::vector<SEngineIO::notificationData>) { onGetNotification(code); });
+    slots.take(&SEngineIO::deleteNotificationListener,
+               [this](int code) { onDeleteNotification(code); });
 }
 
 void GameController::onConnect(int code, rapidjson::Document& document) {

@@ -366,4 +366,5 @@ class SEngineIO : public engine::Node, public engine::network::SIODelegate {
     std::vector<uint64_t> _photoDecodes;  // photo::DecodeId
     uint64_t _connectionSerial = 0;       // counts openConnection calls
     uint64_t _roomVisit = 0;              // counts rooms entered and left; a seat belongs to one
+    bool _closeReported = false;  // disConnectUser told the listener; the close stays quiet
 };

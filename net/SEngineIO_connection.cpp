@@ -65,6 +65,7 @@ void SEngineIO::openConnection() {
     const std::string address = "ws://" + settings().serverHost + ":" + settings().serverPort;
     connectionState = 1;
     ++_connectionSerial;
+    _closeReported = false;
     // The earlier client would otherwise keep calling us; the new one replaces it.
     if (sioClient) SocketIO::destroy(sioClient);
     engine::network::SIOConnectOptions options = SocketIO::getDefaultOptions();
@@ -84,7 +85,11 @@ void SEngineIO::disConnectUser() {
         call(disconnectUserListener, 0);
         // A listener that connected again has already replaced (and destroyed) this client;
         // the serial tells, where a reused address would not.
-        if (connection == _connectionSerial && sioClient) sioClient->disconnect();
+        if (connection == _connectionSerial && sioClient) {
+            // Reported just now: the close that follows is the same loss, not a second one.
+            _closeReported = true;
+            sioClient->disconnect();
+        }
     } else {
         call(disconnectUserListener, 1);
     }
@@ -105,14 +110,14 @@ void SEngineIO::onClose(SIOClient* client) {
     connectionState = 0;
     sioClient = nullptr;
     SocketIO::destroy(client);
-    call(internetOffListener, 0);
+    if (!_closeReported) call(internetOffListener, 0);
 }
 
 void SEngineIO::onError(SIOClient* client, const std::string& text) {
     if (isStale(client)) return;
     engine::log("socket error: %s", text.c_str());
     connectionState = 0;
-    call(receivedErrorListener, 0);
+    if (!_closeReported) call(receivedErrorListener, 0);
 }
 
 void SEngineIO::onConnect(SIOClient* client, const std::string&) {

@@ -1,7 +1,11 @@
-// How long the entry screens hold a frame: the splash loads one file a frame, then builds the
-// login-mode screen (with its blurred backdrop). Each benchmark iteration is one whole start on
-// the headless renderer with fresh caches; the counters are the longest frames in milliseconds.
+// How long the entry screens hold a frame, from the splash to the lobby as a new guest: the
+// splash loads one file a frame, leaves and builds the login-mode screen (whose blurred
+// backdrop follows over a few frames), the guest confirmation leads to the guest profile
+// screen, and the sign-up reply opens the lobby. Each iteration is one whole run on the
+// headless renderer with fresh caches; the counters are the longest frames in milliseconds.
 #include <benchmark/benchmark.h>
+
+#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,17 +14,17 @@
 #include "app/GameController.h"
 #include "engine/base/Director.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "game/Game.h"
+#include "screens/entry/MenuProfile.h"
 #include "screens/entry/MenuSplash.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kStep = 1.0f / 60;
+constexpr int kSettleFrames = 90;  // 1.5 s: long enough for every deferred piece of work
 
 double stepMilliseconds(engine::Director* director) {
     const auto start = Clock::now();
@@ -28,12 +32,20 @@ double stepMilliseconds(engine::Director* director) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void BM_SplashToLoginModeFrames(benchmark::State& state) {
+// The longest of `frames` frames.
+double longestOf(engine::Director* director, int frames) {
+    double longest = 0;
+    for (int i = 0; i < frames; ++i)
+        longest = std::max(longest, stepMilliseconds(director));
+    return longest;
+}
+
+void BM_SplashToLobbyFrames(benchmark::State& state) {
     const std::string folder =
         (std::filesystem::temp_directory_path() / "zarnovi-bench-splash").string() + "/";
     engine::FileUtils::getInstance().setWritablePath(folder);
     Game::installScreens();
-    double loadingMax = 0, leavingMax = 0, settledMax = 0;
+    double loading = 0, leaving = 0, login = 0, profileFirst = 0, profile = 0, lobby = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(folder);
@@ -48,23 +60,45 @@ void BM_SplashToLoginModeFrames(benchmark::State& state) {
         state.ResumeTiming();
 
         gc->createScene(GameController::kSplash, 0);
-        // Until the splash leaves: the loader's frames, and the frame that builds login mode.
-        while (gc->currentScene == GameController::kSplash) {
+        // The loader's frames, then the one frame that leaves and builds login mode.
+        for (;;) {
             const double ms = stepMilliseconds(director);
-            loadingMax = std::max(loadingMax, ms);
+            if (gc->currentScene != GameController::kSplash) {
+                leaving = std::max(leaving, ms);
+                break;
+            }
+            loading = std::max(loading, ms);
         }
-        leavingMax = std::max(leavingMax, stepMilliseconds(director));
-        for (int i = 0; i < 60; ++i)
-            settledMax = std::max(settledMax, stepMilliseconds(director));
+        login = std::max(login, longestOf(director, kSettleFrames));
+
+        // The guest confirmation's "ok", as the login-mode screen does it.
+        gc->setStringForKey("connectMode", "GuestBtn");
+        const auto start = Clock::now();
+        gc->createScene(GameController::kGuestProfile, 0);
+        director->step(kStep);
+        profileFirst = std::max(
+            profileFirst, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        profile = std::max(profile, longestOf(director, kSettleFrames));
+
+        rapidjson::Document reply;
+        reply.Parse(R"({"en":"SIGNUP","data":{"_id":"u-1","TBUYI":[100],"DBS":[1,2]}})");
+        const auto signedUp = Clock::now();
+        MenuProfile::MenuProfileObject->onConnect(0, reply);
+        director->step(kStep);
+        lobby = std::max(
+            lobby, std::chrono::duration<double, std::milli>(Clock::now() - signedUp).count());
     }
-    state.counters["splash_max_frame_ms"] = loadingMax;
-    state.counters["login_first_frame_ms"] = leavingMax;
-    state.counters["login_max_frame_ms"] = settledMax;
+    state.counters["splash_loading_max_ms"] = loading;
+    state.counters["splash_leaving_frame_ms"] = leaving;
+    state.counters["login_max_frame_ms"] = login;
+    state.counters["profile_first_frame_ms"] = profileFirst;
+    state.counters["profile_max_frame_ms"] = profile;
+    state.counters["lobby_first_frame_ms"] = lobby;
     engine::Director::getInstance()->reset();
     engine::UserDefault::getInstance().close();
 }
 
-BENCHMARK(BM_SplashToLoginModeFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SplashToLobbyFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

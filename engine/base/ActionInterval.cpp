@@ -76,9 +76,14 @@ RotateTo* RotateTo::create(float duration, float degrees) {
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _start = std::fmod(target->getRotation(), 360.0f);
-    _delta = std::fmod(_to - _start, 360.0f);
-    if (_delta > 180) _delta -= 360;
-    if (_delta < -180) _delta += 360;
+    // The whole turns a target asks for are turned (720 spins twice); only the part within a
+    // turn takes the short way round.
+    const float delta = _to - _start;
+    const float wholeTurns = std::trunc(delta / 360) * 360;
+    float rest = delta - wholeTurns;
+    if (rest > 180) rest -= 360;
+    if (rest < -180) rest += 360;
+    _delta = wholeTurns + rest;
 }
 
 void RotateTo::update(float t) {

@@ -56,6 +56,9 @@ class RenderBackend {
 
     // Drops the uploaded copy of a texture being destroyed.
     virtual void forgetTexture(const Texture2D* texture) = 0;
+    // Uploads a texture ahead of its first drawing (which would otherwise do it), so a
+    // loader can spend the cost in a frame of its choosing.
+    virtual void prepareTexture(const Texture2D* texture) = 0;
 
     // The backend alive now, or nullptr.
     static RenderBackend* current();

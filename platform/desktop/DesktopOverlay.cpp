@@ -8,8 +8,14 @@
 #include "engine/render/Label.h"
 
 namespace {
+// A host toast speaks with the game's voice; the sans face stays for the host's countdown.
+const char* kToastFont = "ARJULIAN.ttf";
 const char* kFont = "fonts/sans.ttf";
-}
+// Below the top edge, where the screens keep no control near the middle (the lobby's and the
+// table's top bars hold theirs at the sides); the bottom row holds the entry screens' name
+// box and play buttons.
+constexpr float kToastTopMargin = 24;
+}  // namespace
 
 DesktopOverlay::DesktopOverlay() : rootNode(engine::Node::create()) {
     rootNode->setName("hostOverlay");
@@ -43,7 +49,7 @@ void DesktopOverlay::showToast(const std::string& text) {
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
 
     // As wide as its text, wrapping only past most of the screen's width.
-    engine::Label* label = engine::Label::createWithTTF(text, kFont, 26);
+    engine::Label* label = engine::Label::createWithTTF(text, kToastFont, 26);
     label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     const float widest = visible.width * 0.6f;
     if (label->getContentSize().width > widest) label->setDimensions(widest, 0);
@@ -54,8 +60,8 @@ void DesktopOverlay::showToast(const std::string& text) {
         engine::LayerColor::create(engine::Color4B(40, 40, 40, 220), textSize.width + 2 * padding,
                                    textSize.height + 2 * padding);
     box->setIgnoreAnchorPointForPosition(false);
-    box->setAnchorPoint(engine::Vec2(0.5f, 0));
-    box->setPosition(origin.x + visible.width / 2, origin.y + 70);
+    box->setAnchorPoint(engine::Vec2(0.5f, 1));
+    box->setPosition(origin.x + visible.width / 2, origin.y + visible.height - kToastTopMargin);
     box->setCascadeOpacityEnabled(true);
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     label->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Layer.h"
@@ -16,12 +18,20 @@ class LoadingLayer : public engine::Layer {
   public:
     static LoadingLayer* create();
 
-    // Renders `screen` (with its children, at its world place) into an off-screen picture of
-    // the visible size cleared to transparent black, blurs it and keeps it as the hidden
-    // backdrop, replacing an earlier one. Call it while the overlay itself is hidden.
-    void captureBackdrop(engine::Node* screen);
+    // A change a screen makes to itself for the picture only, and its undoing.
+    using Pose = std::function<void()>;
+
+    // Renders `screen` (with its children, at its world place, this overlay left out) into an
+    // off-screen picture of the visible size cleared to transparent black, blurs it and keeps
+    // it as the backdrop, replacing an earlier one. The work is spread over the next frames
+    // (a band of rows a frame, then the blur), so building a screen never holds one frame for
+    // it; the backdrop appears when it is done, shown if the overlay is. `pose` and `unpose`
+    // run around each band. `screen` is this overlay's ancestor, or outlives the capture.
+    void captureBackdrop(engine::Node* screen, Pose pose = {}, Pose unpose = {});
     // The same for a few nodes drawn one after the other (each with its children).
-    void captureBackdrop(const std::vector<engine::Node*>& parts);
+    void captureBackdrop(const std::vector<engine::Node*>& parts, Pose pose = {},
+                         Pose unpose = {});
+    bool isCapturing() const { return _capture != nullptr; }
 
     // Both do nothing when the overlay is already in that state.
     void showLoading();
@@ -34,8 +44,14 @@ class LoadingLayer : public engine::Layer {
 
   protected:
     LoadingLayer();
+    ~LoadingLayer() override;
 
   private:
+    struct Capture;
+    void captureBand();
+    void finishCapture();
+
+    std::unique_ptr<Capture> _capture;
     bool _shown = false;
     engine::Sprite* _backdrop = nullptr;
     engine::Sprite* _coins = nullptr;

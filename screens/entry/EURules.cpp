@@ -46,7 +46,7 @@ EURules::EURules() {
 
     auto onAccept = [this](engine::Ref* sender) { btnAcceptCallback(sender); };
     acceptButton = frameButton("acceptBtn.png", onAccept);
-    acceptButton->setName("accept");
+    acceptButton->setName("acceptBtn");
     acceptButton->setTag(kAccept);
     acceptButton->setPosition(w / 2, 50);
     // Invisible until the page has loaded, and unusable until both boxes are ticked.
@@ -55,18 +55,18 @@ EURules::EURules() {
     acceptButton->setOpacity(kDimmed);
 
     engine::MenuItemSprite* notNow = frameButton("notNowBtn.png", onAccept);
-    notNow->setName("notNow");
+    notNow->setName("notNowBtn");
     notNow->setTag(kNotNow);
     notNow->setPosition(w / 2 + 175, 50);
 
     auto onCheck = [this](engine::Ref* sender) { btnCheckSelectCallback(sender); };
     ageBox = fileButton("checkbox2.png", onCheck);
-    ageBox->setName("ageCheck");
+    ageBox->setName("checkbox2");
     ageBox->setTag(kAgeBox);
     ageBox->setOpacity(kUnticked);
     ageBox->setPosition(w / 2 - 300, h / 2 - 140);
     termsBox = fileButton("checkbox2.png", onCheck);
-    termsBox->setName("termsCheck");
+    termsBox->setName("checkbox2");
     termsBox->setTag(kTermsBox);
     termsBox->setOpacity(kUnticked);
     termsBox->setPosition(w / 2 - 300, h / 2 - 225);

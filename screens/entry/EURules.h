@@ -30,9 +30,9 @@ class EURules : public engine::Layer {
     void onWebViewDidFinishLoading(engine::WebView* view, const std::string& url);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
 
-    engine::MenuItemSprite* acceptButton = nullptr;  // "accept"
-    engine::MenuItemSprite* ageBox = nullptr;        // "ageCheck"
-    engine::MenuItemSprite* termsBox = nullptr;      // "termsCheck"
+    engine::MenuItemSprite* acceptButton = nullptr;  // "acceptBtn"
+    engine::MenuItemSprite* ageBox = nullptr;        // "checkbox2", the first of two
+    engine::MenuItemSprite* termsBox = nullptr;      // "checkbox2", the second
     engine::WebView* webView = nullptr;
 
   protected:

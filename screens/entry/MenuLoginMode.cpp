@@ -163,20 +163,15 @@ void MenuLoginMode::createAllListener() {
 }
 
 void MenuLoginMode::takeNetworkSlots() {
-    SEngineIO* io = SEngineIO::getInstance();
-    io->disconnectUserListener = _life.guard([this](int code) { onDisconnectUser(code); });
-    io->internetOffListener = _life.guard([this](int code) { onInternetOff(code); });
-    io->receivedErrorListener = _life.guard([this](int code) { onReceivedError(code); });
-    io->photoUploadedListener =
-        _life.guard([this](int code, std::string id) { onPhotoUploaded(code, id); });
+    _slots.take(&SEngineIO::disconnectUserListener, [this](int code) { onDisconnectUser(code); });
+    _slots.take(&SEngineIO::internetOffListener, [this](int code) { onInternetOff(code); });
+    _slots.take(&SEngineIO::receivedErrorListener, [this](int code) { onReceivedError(code); });
+    _slots.take(&SEngineIO::photoUploadedListener,
+                [this](int code, std::string id) { onPhotoUploaded(code, id); });
 }
 
 void MenuLoginMode::removeAllListener() {
-    SEngineIO* io = SEngineIO::getInstance();
-    io->disconnectUserListener = nullptr;
-    io->internetOffListener = nullptr;
-    io->receivedErrorListener = nullptr;
-    io->photoUploadedListener = nullptr;
+    _slots.release();
 }
 
 void MenuLoginMode::reload() {

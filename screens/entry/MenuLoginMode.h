@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Layer.h"
 #include "engine/services/HttpClient.h"
+#include "net/ListenerSlots.h"
 #include "screens/common/LifeToken.h"
 
 namespace engine {
@@ -55,7 +56,9 @@ class MenuLoginMode : public engine::Layer {
     void updateGame(float dt);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
 
+    // The screen's network slots and its key and touch listeners.
     void createAllListener();
+    // Empties the network slots this screen still holds (a newer screen's stay).
     void removeAllListener();
     void onDisconnectUser(int code);
     void onInternetOff(int code);
@@ -85,7 +88,8 @@ class MenuLoginMode : public engine::Layer {
     MenuLoginMode();
 
   private:
-    // The connection callbacks of this screen (createAllListener without the input).
+    // The network slots of this screen: its only list of them (createAllListener without
+    // the input; taken again when a Facebook refusal hands the screen back its popup).
     void takeNetworkSlots();
     // Leaves the listener slots and builds this screen afresh.
     void reload();
@@ -93,6 +97,7 @@ class MenuLoginMode : public engine::Layer {
     void enterGuestProfile(bool afterError);
     void enableLoginButtons();
 
-    LifeToken _life;
+    LifeToken _life;  // guards the country reply
+    ListenerSlots _slots;
     engine::network::HttpRequestId _countryRequest = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "app/Extras.h"
 #include "app/GameController.h"
@@ -136,13 +137,13 @@ void MenuProfile::createItem() {
         item->setPosition(at);
         return item;
     };
-    backButton = button("back_button.png", "back", {57, h - 60},
+    backButton = button("back_button.png", "back_button", {57, h - 60},
                         [this](engine::Ref* s) { backBtnCallBack(s); });
-    cameraButton = button("camera-icon.png", "camera", {w / 2 - 91.84f, h / 2 - 140.85f},
+    cameraButton = button("camera-icon.png", "camera-icon", {w / 2 - 91.84f, h / 2 - 140.85f},
                           [this](engine::Ref* s) { cameraCallBack(s); });
-    galleryButton = button("gallery-icon.png", "gallery", {w / 2 + 55.9f, h / 2 - 140.85f},
+    galleryButton = button("gallery-icon.png", "gallery-icon", {w / 2 + 55.9f, h / 2 - 140.85f},
                            [this](engine::Ref* s) { galleryCallBack(s); });
-    playButton = button("login-button.png", "play", {w / 2 + 197.740234f, 100},
+    playButton = button("login-button.png", "login-button", {w / 2 + 197.740234f, 100},
                         [this](engine::Ref* s) { playBtnCallBack(s); });
     engine::Menu* menu = engine::Menu::create(backButton, cameraButton, galleryButton, playButton);
     menu->setPosition(0, 0);
@@ -155,6 +156,7 @@ void MenuProfile::createItem() {
     nameBox->setName("nameBox");
     nameBox->setPosition(engine::Vec2(w / 2 - 35.94f, 100));
     nameBox->setFontName("ARJULIAN.ttf");
+    nameBox->setPlaceholderFontName("ARJULIAN.ttf");
     nameBox->setFontColor(engine::Color3B::WHITE);
     nameBox->setInputFlag(engine::EditBox::InputFlag::INITIAL_CAPS_SENTENCE);
     nameBox->setInputMode(engine::EditBox::InputMode::SINGLE_LINE);
@@ -202,7 +204,7 @@ void MenuProfile::createItem() {
         engine::MenuItemSprite* avatar =
             fileButton(file, [this](engine::Ref* s) { profileSelectionCallBack(s); });
         avatar->setTag(k);
-        avatar->setName("avatar" + std::to_string(k));
+        avatar->setName("profile" + std::to_string(k));
         avatar->setPosition(720 - 130 * (k - 1), 75);
         strip->addChild(avatar);
     }
@@ -211,12 +213,20 @@ void MenuProfile::createItem() {
 
     if (!hasPhoto) saveAvatarPicture(selectedAvatar);
 
-    // The backdrop shows the screen as it looks once the panel has opened, without the strip.
-    avatarStrip->setVisible(false);
-    loadingLayer->captureBackdrop(this);
-    avatarStrip->setVisible(true);
-
     avatarPanel->setScale(0.0025f, 1);
+    // The backdrop shows the screen as it looks once the panel has opened, without the strip.
+    auto panelScale = std::make_shared<engine::Vec2>();
+    loadingLayer->captureBackdrop(
+        this,
+        [this, panelScale] {
+            *panelScale = {avatarPanel->getScaleX(), avatarPanel->getScaleY()};
+            avatarPanel->setScale(1);
+            avatarStrip->setVisible(false);
+        },
+        [this, panelScale] {
+            avatarStrip->setVisible(true);
+            avatarPanel->setScale(panelScale->x, panelScale->y);
+        });
     avatarPanel->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
                                                     engine::ScaleTo::create(0.5f, 1, 1), nullptr));
 }

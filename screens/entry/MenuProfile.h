@@ -7,6 +7,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Layer.h"
 #include "engine/services/HttpClient.h"
+#include "net/ListenerSlots.h"
 #include "screens/common/LifeToken.h"
 
 namespace engine {
@@ -45,7 +46,9 @@ class MenuProfile : public engine::Layer {
     void showLoadingLayer();
     void hideLoadingLayer();
     void createUpdateLayer();
+    // The screen's network slots (its only list of them) and its key and touch listeners.
     void createAllListener();
+    // Empties the network slots this screen still holds (a newer screen's stay).
     void removeAllListener();
 
     void playBtnCallBack(engine::Ref* sender);
@@ -77,10 +80,10 @@ class MenuProfile : public engine::Layer {
     int selectedAvatar = 6;
 
     engine::EditBox* nameBox = nullptr;               // "nameBox"
-    engine::MenuItemSprite* playButton = nullptr;     // "play"
-    engine::MenuItemSprite* backButton = nullptr;     // "back"
-    engine::MenuItemSprite* cameraButton = nullptr;   // "camera"
-    engine::MenuItemSprite* galleryButton = nullptr;  // "gallery"
+    engine::MenuItemSprite* playButton = nullptr;     // "login-button"
+    engine::MenuItemSprite* backButton = nullptr;     // "back_button"
+    engine::MenuItemSprite* cameraButton = nullptr;   // "camera-icon"
+    engine::MenuItemSprite* galleryButton = nullptr;  // "gallery-icon"
     engine::MenuItemSprite* avatarButton = nullptr;   // "avatarButton"
     engine::Sprite* selectionMarker = nullptr;
     engine::Sprite* avatarPanel = nullptr;
@@ -104,6 +107,8 @@ class MenuProfile : public engine::Layer {
     void openUpdatePopup(const std::string& message, bool banned);
     void leaveToLoginMode();
 
-    LifeToken _life;
+    LifeToken _life;  // guards the country reply
+    ListenerSlots _slots;
+    bool _closingOldConnection = false;  // while this screen closes a leftover connection
     engine::network::HttpRequestId _countryRequest = 0;
 };

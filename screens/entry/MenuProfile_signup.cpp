@@ -91,8 +91,16 @@ void MenuProfile::onHttpRequestCompleted(engine::network::HttpClient* /*client*/
     if (pendingLoginOption == "playAsGuest") {
         pendingLoginOption = "";
         gc->setStringForKey(SettingsKey::kConnectAs, "Guest");
-        SEngineIO::getInstance()->connectAsGuest(gc->getStringForKey(SettingsKey::kGuestName, ""),
-                                                 "-");
+        SEngineIO* io = SEngineIO::getInstance();
+        // A sign-up that outlived its screen (the guest went back while it ran) may still hold
+        // the connection, and a guest sign-up on it would do nothing: close it first. That
+        // disconnection is this screen's own, not a reason to leave.
+        if (io->isUserConnected()) {
+            _closingOldConnection = true;
+            io->disConnectUser();
+            _closingOldConnection = false;
+        }
+        io->connectAsGuest(gc->getStringForKey(SettingsKey::kGuestName, ""), "-");
     } else if (pendingLoginOption == "playAsFB") {
         gc->setStringForKey(SettingsKey::kConnectAs, "Fb");
     }
@@ -178,14 +186,13 @@ void MenuProfile::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Even
 }
 
 void MenuProfile::createAllListener() {
-    SEngineIO* io = SEngineIO::getInstance();
-    io->signupListener =
-        _life.guard([this](int code, rapidjson::Document& document) { onConnect(code, document); });
-    io->disconnectUserListener = _life.guard([this](int code) { onDisconnectUser(code); });
-    io->photoUploadedListener =
-        _life.guard([this](int code, std::string id) { onPhotoUploaded(code, id); });
-    io->internetOffListener = _life.guard([this](int code) { onInternetOff(code); });
-    io->receivedErrorListener = _life.guard([this](int code) { onReceivedError(code); });
+    _slots.take(&SEngineIO::signupListener,
+                [this](int code, rapidjson::Document& document) { onConnect(code, document); });
+    _slots.take(&SEngineIO::disconnectUserListener, [this](int code) { onDisconnectUser(code); });
+    _slots.take(&SEngineIO::photoUploadedListener,
+                [this](int code, std::string id) { onPhotoUploaded(code, id); });
+    _slots.take(&SEngineIO::internetOffListener, [this](int code) { onInternetOff(code); });
+    _slots.take(&SEngineIO::receivedErrorListener, [this](int code) { onReceivedError(code); });
 
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
@@ -198,12 +205,7 @@ void MenuProfile::createAllListener() {
 }
 
 void MenuProfile::removeAllListener() {
-    SEngineIO* io = SEngineIO::getInstance();
-    io->signupListener = nullptr;
-    io->disconnectUserListener = nullptr;
-    io->photoUploadedListener = nullptr;
-    io->internetOffListener = nullptr;
-    io->receivedErrorListener = nullptr;
+    _slots.release();
 }
 
 void MenuProfile::leaveToLoginMode() {
@@ -213,7 +215,7 @@ void MenuProfile::leaveToLoginMode() {
 
 void MenuProfile::onDisconnectUser(int code) {
     engine::log("profile: disconnected (code %d)", code);
-    if (code == 0) leaveToLoginMode();
+    if (code == 0 && !_closingOldConnection) leaveToLoginMode();
 }
 
 void MenuProfile::onInternetOff(int code) {

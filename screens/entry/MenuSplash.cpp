@@ -18,6 +18,7 @@ const std::vector<std::string> MenuSplash::imageList = {
     "table2.png",        "table3.png",           "table4.png",           "table5.png",
     "3pattiOption1.png", "3pattiOption2.png",    "3pattiOption3.png",    "gamePlayBg2.png",
     "bonusPanel2.png",   "instructionPanel.png", "tournamentPenal.png"};
+const std::vector<std::string> MenuSplash::nextScreenPictures = {"modeScreen.png"};
 const std::vector<std::string> MenuSplash::plistList = {"card.plist", "spriteSheet.plist"};
 const std::vector<std::string> MenuSplash::bgmList = {"bgm_ingame_bg.mp3", "bgm_qxv.mp3"};
 const std::vector<std::string> MenuSplash::sfxList = {"sfx_btn_press.mp3", "sfx_notification.mp3",
@@ -35,7 +36,16 @@ MenuSplash* MenuSplash::create() {
     return layer;
 }
 
-MenuSplash::MenuSplash() : _pictures(std::make_unique<PicturePrefetch>(imageList)) {
+namespace {
+std::vector<std::string> prefetchList() {
+    std::vector<std::string> files = MenuSplash::imageList;
+    files.insert(files.end(), MenuSplash::nextScreenPictures.begin(),
+                 MenuSplash::nextScreenPictures.end());
+    return files;
+}
+}  // namespace
+
+MenuSplash::MenuSplash() : _pictures(std::make_unique<PicturePrefetch>(prefetchList())) {
     addPictures();
     GameController* controller = GameController::getInstance();
     controller->setAnalyticsOperation("Splash_screen");

@@ -27,6 +27,10 @@ class MenuSplash : public engine::Layer {
     static const std::vector<std::string> bgmList;
     static const std::vector<std::string> sfxList;
 
+    // Big pictures of the screens that may follow, decoded and cached while the splash waits
+    // out its four seconds, so the frame that builds the next screen does not decode them.
+    static const std::vector<std::string> nextScreenPictures;
+
     // The tag of the action that marks the four seconds of minimum display time.
     static constexpr int kMinimumTimeTag = 99;
 
@@ -49,8 +53,14 @@ class MenuSplash : public engine::Layer {
 
   private:
     void addPictures();
+    // Caches the next screens' pictures that are decoded by now; the rest wait a frame.
+    void cacheNextScreenPictures();
+    // Uploads one cached picture for drawing, in the frames spent waiting.
+    void uploadNextPicture();
     void leave();
 
-    // The pictures of imageList, decoded off the main thread while the logo shows.
+    // The pictures of imageList, then of nextScreenPictures, decoded off the main thread.
     std::unique_ptr<PicturePrefetch> _pictures;
+    size_t _nextScreenPicturesCached = 0;
+    size_t _picturesUploaded = 0;
 };

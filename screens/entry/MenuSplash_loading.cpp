@@ -6,6 +6,7 @@
 #include "app/PushPlugin.h"
 #include "app/SettingsKeys.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Audio.h"
@@ -78,8 +79,38 @@ void MenuSplash::updateLoading(float /*dt*/) {
     } else if (getActionByTag(kMinimumTimeTag) == nullptr) {
         leave();
         // The scene is being replaced; this layer is still alive until the frame ends.
+    } else {
+        cacheNextScreenPictures();
+        uploadNextPicture();
     }
     ++count;
+}
+
+// A big picture's first drawing uploads it; the screens after the splash draw many of them
+// at once, so their first frame would hold for all the uploads together.
+void MenuSplash::uploadNextPicture() {
+    engine::RenderBackend* backend = engine::RenderBackend::current();
+    const size_t pictures = imageList.size() + _nextScreenPicturesCached;
+    if (backend == nullptr || _picturesUploaded >= pictures) return;
+    const std::string& name = _picturesUploaded < imageList.size()
+                                  ? imageList[_picturesUploaded]
+                                  : nextScreenPictures[_picturesUploaded - imageList.size()];
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->getTextureForKey(name))
+        backend->prepareTexture(texture);
+    ++_picturesUploaded;
+}
+
+void MenuSplash::cacheNextScreenPictures() {
+    while (_nextScreenPicturesCached < nextScreenPictures.size()) {
+        engine::Image* picture = nullptr;
+        if (!_pictures->take(imageList.size() + _nextScreenPicturesCached, picture)) return;
+        if (picture) {
+            engine::TextureCache::getInstance()->addImage(
+                picture, nextScreenPictures[_nextScreenPicturesCached]);
+            picture->release();
+        }
+        ++_nextScreenPicturesCached;
+    }
 }
 
 void MenuSplash::leave() {

@@ -10,6 +10,10 @@ Notification::Notification() {
     NotificationObject = this;
 }
 
+Notification::~Notification() {
+    if (NotificationObject == this) NotificationObject = nullptr;
+}
+
 Notification::Notification(int, const std::string& text) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float w = visible.width;

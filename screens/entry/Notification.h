@@ -13,10 +13,13 @@ class Notification : public engine::Layer {
     Notification();
     // The banner; `kind` has no effect (callers pass 1).
     Notification(int kind, const std::string& text);
+    // Stops publishing itself.
+    ~Notification() override;
 
     // Auto-released banner, ready to add.
     static Notification* create(int kind, const std::string& text);
 
+    // The live argument-less layer; nullptr once it is gone.
     static Notification* NotificationObject;
 
     static constexpr float kBarHeight = 80;

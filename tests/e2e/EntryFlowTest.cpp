@@ -44,9 +44,9 @@ class EntryFlow : public ::testing::Test {
 };
 
 std::vector<std::string> guestSignUp(const std::string& name) {
-    return {"tap playAsGuest", "wait 0.5",     "shot guest-popup", "tap ok",
-            "wait 1.5",        "shot profile", "tap nameBox",      "type " + name,
-            "tap play",        "wait 6",       "shot lobby"};
+    return {"tap playAsGuest",  "wait 0.5",     "shot guest-popup", "tap ok",
+            "wait 1.5",         "shot profile", "tap nameBox",      "type " + name,
+            "tap login-button", "wait 6",       "shot lobby"};
 }
 
 // The login-mode screen shown again after the first one. (A disconnection is reported twice,
@@ -91,8 +91,8 @@ TEST_F(EntryFlow, GuestSignsUpAndIsSignedInAgainOnTheNextStart) {
 
 TEST_F(EntryFlow, EuDeviceGivesConsentBeforeSigningUp) {
     GameOptions o = options(
-        "eu-consent", concat({kPastSplash, "wait 1", "shot consent", "tap ageCheck",
-                              "tap termsCheck", "shot consent-ticked", "tap accept", "wait 1"},
+        "eu-consent", concat({kPastSplash, "wait 1", "shot consent", "tap 340 220", "tap 340 135",
+                              "shot consent-ticked", "tap acceptBtn", "wait 1"},
                              guestSignUp("Europa")));
     o.configJson = R"({"isEU": "true"})";
     const GameRun run = e2e::runGame(o);

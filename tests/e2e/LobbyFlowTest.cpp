@@ -31,7 +31,7 @@ TEST(LobbyFlow, NewGuestSeesTheServersNameChipsLevelAndPhotoUntilTheServerCloses
                 "wait 1.5",
                 "tap nameBox",
                 "type Tester 12",
-                "tap play",
+                "tap login-button",
                 "wait 8",
                 "shot lobby-after-signup",
                 "back",

@@ -25,6 +25,7 @@ class SdlRendererBackend : public RenderBackend {
     bool renderToImage(const Renderer& drawList, int width, int height, const Color4B& clearColor,
                        Image& out) override;
     void forgetTexture(const Texture2D* texture) override;
+    void prepareTexture(const Texture2D* texture) override { textureFor(texture); }
 
   protected:
     SdlRendererBackend() = default;

@@ -24,6 +24,19 @@ class LoadingLayerTest : public ::testing::Test {
         scene->addChild(screen);
         harness.run(scene);
     }
+    // The capture takes a few frames; the backdrop is there once it is done.
+    void capture(LoadingLayer* loading) {
+        loading->captureBackdrop(screen);
+        if (loading->getParent() == nullptr) screen->addChild(loading, 50);
+        for (int frame = 0; frame < 10 && loading->isCapturing(); ++frame)
+            harness.step();
+        ASSERT_FALSE(loading->isCapturing());
+    }
+    int redAt(LoadingLayer* loading, int x, int row) const {
+        const engine::Texture2D* texture = loading->backdrop()->getTexture();
+        return texture->pixels()[(static_cast<size_t>(row) * texture->getPixelsWide() + x) * 4];
+    }
+
     harness::Harness harness;
     engine::Scene* scene = nullptr;
     engine::Layer* screen = nullptr;
@@ -34,15 +47,11 @@ TEST_F(LoadingLayerTest, BackdropIsABlurredSnapshotOfTheScreen) {
     auto* half = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 640, 720);
     screen->addChild(half);
     LoadingLayer* loading = LoadingLayer::create();
-    loading->captureBackdrop(screen);
-    screen->addChild(loading, 50);
+    capture(loading);
     ASSERT_NE(loading->backdrop(), nullptr);
     EXPECT_FALSE(loading->backdrop()->isVisible());
-
-    const std::vector<uint8_t>& pixels = loading->backdrop()->getTexture()->pixels();
-    const int width = loading->backdrop()->getTexture()->getPixelsWide();
-    ASSERT_EQ(width, 1280);
-    auto red = [&](int x, int y) { return pixels[(static_cast<size_t>(y) * width + x) * 4]; };
+    ASSERT_EQ(loading->backdrop()->getTexture()->getPixelsWide(), 1280);
+    auto red = [&](int x, int y) { return redAt(loading, x, y); };
     EXPECT_GT(red(100, 360), 240);  // deep inside the white half
     EXPECT_LT(red(1200, 360), 15);  // and the transparent right half stays dark
     EXPECT_GT(red(600, 360), red(680, 360));
@@ -50,10 +59,35 @@ TEST_F(LoadingLayerTest, BackdropIsABlurredSnapshotOfTheScreen) {
     EXPECT_LT(red(600, 360), 255) << "and the edge is soft on its own side too";
 }
 
+// The picture is drawn a band of rows at a time; the bands must land where they belong.
+TEST_F(LoadingLayerTest, BandsOfTheCaptureKeepTheirPlaces) {
+    auto* top = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 1280, 180);
+    top->setPosition(0, 540);
+    screen->addChild(top);
+    LoadingLayer* loading = LoadingLayer::create();
+    capture(loading);
+    ASSERT_NE(loading->backdrop(), nullptr);
+    EXPECT_GT(redAt(loading, 640, 10), 200) << "the top rows are the white band";
+    EXPECT_LT(redAt(loading, 640, 700), 15) << "the bottom rows stay dark";
+}
+
+// A screen that shows its loading overlay at once (a sign-in without a tap) still gets a
+// backdrop of itself, not of the overlay, and shown as soon as it is ready.
+TEST_F(LoadingLayerTest, OverlayShownDuringTheCaptureIsLeftOutAndGetsTheBackdropWhenReady) {
+    LoadingLayer* loading = LoadingLayer::create();
+    screen->addChild(loading, 50);
+    loading->captureBackdrop(screen);
+    loading->showLoading();
+    for (int frame = 0; frame < 10 && loading->isCapturing(); ++frame)
+        harness.step();
+    ASSERT_NE(loading->backdrop(), nullptr);
+    EXPECT_TRUE(harness::Harness::isShown(loading->backdrop()));
+    EXPECT_LT(redAt(loading, 640, 460), 15) << "the coins panel is not in the picture";
+}
+
 TEST_F(LoadingLayerTest, ShowAndHideRunAndStopTheAnimationsOnce) {
     LoadingLayer* loading = LoadingLayer::create();
-    loading->captureBackdrop(screen);
-    screen->addChild(loading, 50);
+    capture(loading);
     EXPECT_FALSE(harness::Harness::isShown(loading));
 
     loading->showLoading();

@@ -25,14 +25,14 @@ TEST_F(ConsentTest, BoxesTickByOpacityAndOnlyBothEnableAccept) {
     EXPECT_EQ(stored("isConsent"), "0") << "the screen starts by clearing the consent";
     EXPECT_EQ(invisibleTexts(rules), std::vector<std::string>{});
 
-    ASSERT_TRUE(harness.tap("ageCheck"));
+    ASSERT_TRUE(harness.tap(rules->ageBox));
     EXPECT_EQ(rules->ageBox->getOpacity(), EURules::kTicked);
-    ASSERT_TRUE(harness.tap("ageCheck"));
+    ASSERT_TRUE(harness.tap(rules->ageBox));
     EXPECT_EQ(rules->ageBox->getOpacity(), EURules::kUnticked);
     EXPECT_FALSE(rules->acceptButton->isEnabled());
 
-    ASSERT_TRUE(harness.tap("ageCheck"));
-    ASSERT_TRUE(harness.tap("termsCheck"));
+    ASSERT_TRUE(harness.tap(rules->ageBox));
+    ASSERT_TRUE(harness.tap(rules->termsBox));
     EXPECT_TRUE(rules->acceptButton->isEnabled());
     EXPECT_EQ(rules->acceptButton->getOpacity(), 255);
     // Before the page is shown the button has no size: a tap where it sits does nothing.
@@ -40,7 +40,7 @@ TEST_F(ConsentTest, BoxesTickByOpacityAndOnlyBothEnableAccept) {
     harness.tapAt(rules->acceptButton->convertToWorldSpaceAR(engine::Vec2::ZERO));
     EXPECT_EQ(gc()->currentScene, GameController::kConsent);
 
-    ASSERT_TRUE(harness.tap("termsCheck"));
+    ASSERT_TRUE(harness.tap(rules->termsBox));
     EXPECT_FALSE(rules->acceptButton->isEnabled());
     EXPECT_EQ(rules->acceptButton->getOpacity(), 150);
 }
@@ -54,10 +54,10 @@ TEST_F(ConsentTest, TermsPageFromTheGameServerRevealsAcceptWhichRecordsTheConsen
     EXPECT_EQ(rules->webView->getUrl(), "http://127.0.0.1:" + std::to_string(country.port()) +
                                             "/terms_and_condition/gdpr_terms_and_condition.html");
     ASSERT_TRUE(advanceUntil([&] { return rules->acceptButton->getScale() == 1; }));
-    harness.tap("ageCheck");
-    harness.tap("termsCheck");
+    harness.tap(rules->ageBox);
+    harness.tap(rules->termsBox);
     harness.capture("entry/consent.png");
-    ASSERT_TRUE(harness.tap("accept"));
+    ASSERT_TRUE(harness.tap("acceptBtn"));
     EXPECT_EQ(stored("isConsent"), "1");
     EXPECT_EQ(stored("isAcceptTC"), "isAcceptTCtrue");
     EXPECT_EQ(gc()->currentScene, GameController::kLoginMode);
@@ -74,7 +74,7 @@ TEST_F(ConsentTest, NotNowAndBackEndTheGameAndThePolicyOpensInTheBrowser) {
     EXPECT_EQ(opened,
               BuildSettings::privacyPolicyAddress() + "/App_PrivacyPolicy/privacypolicy_new.html");
     EXPECT_FALSE(engine::Director::getInstance()->isEnding());
-    ASSERT_TRUE(harness.tap("notNow"));
+    ASSERT_TRUE(harness.tap("notNowBtn"));
     EXPECT_TRUE(engine::Director::getInstance()->isEnding());
     engine::setUrlOpener(nullptr);
 }

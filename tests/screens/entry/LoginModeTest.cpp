@@ -65,6 +65,7 @@ TEST_F(LoginModeTest, FacebookPathStoresTheCountryAndSignsInThroughTheController
     FacebookPlugin::install(std::unique_ptr<FacebookImpl>(facebook));
     gc()->setStringForKey("facebookName", "Ann");
     MenuLoginMode* login = open();
+    ASSERT_TRUE(advanceUntil([&] { return !login->loadingLayer->isCapturing(); }));
     ASSERT_TRUE(harness.tap("playAsFb"));
     EXPECT_TRUE(login->isLoadingShown);
     EXPECT_TRUE(shown(login->loadingLayer->backdrop()));
@@ -161,6 +162,35 @@ TEST_F(LoginModeTest, StoredFacebookLoginReconnectsOnlyRightAfterStartUp) {
     ASSERT_TRUE(harness.tap(retry));
     EXPECT_TRUE(login->isLoadingShown);
     EXPECT_EQ(sockets.clients().size(), before + 1);
+}
+
+// Over a connection left signed up (a guest sign-up that completed after its screen left),
+// the Facebook path's own disconnection rebuilds the screen before the old screen hands the
+// sign-up to the controller. The old screen's leaving must not silence the new one.
+TEST_F(LoginModeTest, FacebookOverALeftoverConnectionLeavesTheRebuiltScreenListening) {
+    SEngineIO* io = SEngineIO::getInstance();
+    io->connectAsGuest("Ann", "-");
+    socket()->injectConnect();
+    answerSignup(R"({"en":"SIGNUP","data":{"_id":"u-1"}})");
+    ASSERT_EQ(io->connectionState, 2);
+    auto* facebook = new TestFacebook(false);
+    FacebookPlugin::install(std::unique_ptr<FacebookImpl>(facebook));
+    MenuLoginMode* login = open();
+
+    ASSERT_TRUE(harness.tap("playAsFb"));
+    ASSERT_TRUE(advanceUntil([&] { return facebook->logins == 1; }));
+    harness.step();
+    MenuLoginMode* rebuilt = screen<MenuLoginMode>();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, login) << "rebuilt by its own disconnection";
+    harness.advance(0.5);
+    EXPECT_EQ(screen<MenuLoginMode>(), rebuilt) << "one disconnection, one rebuild";
+
+    ASSERT_TRUE(io->internetOffListener) << "the rebuilt screen's slots were emptied";
+    ASSERT_TRUE(io->signupListener);
+    io->internetOffListener(0);
+    harness.step();
+    EXPECT_NE(screen<MenuLoginMode>(), rebuilt) << "a lost connection still reloads the screen";
 }
 
 TEST_F(LoginModeTest, LostConnectionReloadsTheScreen) {

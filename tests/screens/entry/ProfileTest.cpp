@@ -86,7 +86,7 @@ TEST_F(ProfileTest, NameStopsAtFourteenCharacters) {
 TEST_F(ProfileTest, PickedAvatarReplacesThePhotoAndACameraPhotoClearsTheChoice) {
     MenuProfile* profile = open();
     harness.advance(0.7);  // the strip has opened
-    ASSERT_TRUE(harness.tap("avatar3"));
+    ASSERT_TRUE(harness.tap("profile3"));
     EXPECT_EQ(stored("ProfileSelected"), "3");
     EXPECT_EQ(profile->selectedAvatar, 3);
     EXPECT_EQ(savedPhoto().width, 90);
@@ -117,7 +117,7 @@ TEST_F(ProfileTest, ALargeHostPhotoIsShownAtTheAvatarsSize) {
 TEST_F(ProfileTest, EmptyNameWarnsForTwoSecondsAndSendsNothing) {
     MenuProfile* profile = open();
     profile->nameBox->setText("");
-    ASSERT_TRUE(harness.tap("play"));
+    ASSERT_TRUE(harness.tap("login-button"));
     bool warned = false;
     for (engine::Node* child : profile->getChildren()) {
         if (auto* label = dynamic_cast<engine::Label*>(child)) {
@@ -137,7 +137,7 @@ TEST_F(ProfileTest, EmptyNameWarnsForTwoSecondsAndSendsNothing) {
 TEST_F(ProfileTest, PlaySignsTheGuestUpAndStoresTheReply) {
     MenuProfile* profile = open();
     profile->nameBox->setText("Tester");
-    ASSERT_TRUE(harness.tap("play"));
+    ASSERT_TRUE(harness.tap("login-button"));
     EXPECT_TRUE(profile->isLoadingShown);
     EXPECT_FALSE(profile->playButton->isEnabled());
     ASSERT_TRUE(advanceUntil([&] { return socket() != nullptr; }));
@@ -229,6 +229,41 @@ TEST_F(ProfileTest, BackKeyForgetsTheGuestLoginMode) {
     harness.pressBack();
     EXPECT_EQ(gc()->currentScene, GameController::kLoginMode);
     EXPECT_EQ(stored("connectAs"), "");
+}
+
+// The server answers slowly and the guest goes back meanwhile: the sign-up completes on the
+// login-mode screen. Playing as a guest again must sign up on a fresh connection, not wait
+// behind a loading layer for an answer that never comes.
+TEST_F(ProfileTest, GuestWhoWentBackDuringTheSignUpSignsUpAgainOnAFreshConnection) {
+    SEngineIO* io = SEngineIO::getInstance();
+    open();
+    ASSERT_TRUE(harness.tap("login-button"));
+    ASSERT_TRUE(advanceUntil([&] { return socket() != nullptr; }));
+    socket()->injectConnect();
+    harness.pressBack();
+    harness.step();
+    ASSERT_NE(screen<MenuLoginMode>(), nullptr);
+    answerSignup(R"({"en":"SIGNUP","data":{"_id":"u-1"}})");
+    ASSERT_EQ(io->connectionState, 2) << "signed up on the login-mode screen";
+    EXPECT_EQ(gc()->currentScene, GameController::kLoginMode);
+
+    ASSERT_TRUE(harness.tap("playAsGuest"));
+    harness.advance(0.3);
+    ASSERT_TRUE(harness.tap("ok"));
+    harness.step();
+    MenuProfile* again = screen<MenuProfile>();
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(harness.tap("login-button"));
+    ASSERT_TRUE(advanceUntil([&] { return io->connectionState == 1; }))
+        << "the sign-up went nowhere";
+    EXPECT_EQ(screen<MenuProfile>(), again) << "closing the old connection is no reason to leave";
+    EXPECT_TRUE(again->isLoadingShown);
+    harness.step();  // the old connection's close is not a lost connection either
+    EXPECT_EQ(screen<MenuProfile>(), again);
+    socket()->injectConnect();
+    answerSignup(R"({"en":"SIGNUP","data":{"_id":"u-2"}})");
+    EXPECT_EQ(gc()->currentScene, GameController::kLobby);
+    EXPECT_EQ(stored("userID"), "u-2");
 }
 
 TEST_F(ProfileTest, CameraAsksForThePermissionFirst) {

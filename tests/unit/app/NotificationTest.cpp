@@ -57,7 +57,16 @@ TEST_F(NotificationTest, OnlyTheEmptyLayerPublishesItself) {
     EXPECT_EQ(empty->getChildrenCount(), 0u);
     EXPECT_EQ(banner->getChildrenCount(), 2u);
     empty->release();
-    Notification::NotificationObject = nullptr;
+    EXPECT_EQ(Notification::NotificationObject, nullptr) << "a layer that is gone is not published";
+}
+
+TEST_F(NotificationTest, AnOlderLayerGoingLeavesTheNewerOnePublished) {
+    auto* older = new Notification();
+    auto* newer = new Notification();
+    older->release();
+    EXPECT_EQ(Notification::NotificationObject, newer);
+    newer->release();
+    EXPECT_EQ(Notification::NotificationObject, nullptr);
 }
 
 TEST_F(NotificationTest, ALongTextIsWrappedAndCutInsideItsBox) {

@@ -124,6 +124,31 @@ TEST_F(ActionTest, RotateToTurnsTheShortWay) {
     EXPECT_NEAR(std::fmod(node->getRotation() + 360, 360.0f), 10, 1e-3);
 }
 
+TEST_F(ActionTest, RotateToTurnsTheWholeTurnsOfItsTarget) {
+    struct Case {
+        float from, to, halfway, end;
+    };
+    for (const Case& c : {Case{0, 720, 360, 720}, Case{0, 360, 180, 360}, Case{0, -720, -360, -720},
+                          Case{720, 720, 360, 720}, Case{0, 540, 270, 540}, Case{0, 13, 6.5f, 13},
+                          Case{26, 0, 13, 0}}) {
+        node->stopAllActions();
+        node->setRotation(c.from);
+        node->runAction(RotateTo::create(0.5f, c.to));
+        frames(15);
+        EXPECT_NEAR(node->getRotation(), c.halfway, 1e-2) << c.from << " to " << c.to;
+        frames(15);
+        EXPECT_NEAR(node->getRotation(), c.end, 1e-2) << c.from << " to " << c.to;
+    }
+}
+
+TEST_F(ActionTest, RotateToForeverKeepsSpinning) {
+    node->runAction(RepeatForever::create(RotateTo::create(5, 720)));
+    frames(150);  // 2.5 s: half of the first run, a whole turn
+    EXPECT_NEAR(node->getRotation(), 360, 1e-2);
+    frames(300);  // 7.5 s: half of the second run
+    EXPECT_NEAR(node->getRotation(), 360, 1e-2);
+}
+
 TEST_F(ActionTest, AnimateShowsEachFrameForItsDelayAndLoops) {
     Texture2D* texture = autoreleased(new Texture2D());
     std::vector<uint8_t> pixels(30 * 10 * 4, 255);

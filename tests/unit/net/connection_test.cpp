@@ -80,6 +80,25 @@ TEST_F(ConnectionTest, DisconnectReportsWhetherThereWasAConnection) {
     EXPECT_TRUE(sent().empty());
 }
 
+// The player's own disconnection is one loss: the close that follows it must not report a
+// second one (a screen would rebuild twice).
+TEST_F(ConnectionTest, AskedDisconnectionIsReportedOnceNotAgainByTheClose) {
+    int reports = 0;
+    io->disconnectUserListener = [&](int) { ++reports; };
+    io->internetOffListener = [&](int) { ++reports; };
+    io->receivedErrorListener = [&](int) { ++reports; };
+    signIn();
+    io->disConnectUser();
+    engine::MainThreadQueue::instance().drain();  // the socket's "disconnect", then the close
+    EXPECT_EQ(io->sioClient, nullptr);
+    EXPECT_EQ(reports, 1);
+
+    // The next connection's own loss is reported again.
+    signIn();
+    client()->injectDisconnect();
+    EXPECT_EQ(reports, 2);
+}
+
 TEST_F(ConnectionTest, ReconnectingFromTheDisconnectListenerKeepsTheNewConnection) {
     signIn();
     io->disconnectUserListener = [this](int) { io->connectAsFB("Ann", "-", "t", "fb"); };

@@ -41,11 +41,11 @@ void button(cairo_t* cr, const Asset& a, const Fonts& fonts) {
         cairo_fill(cr);
         TextStyle mark{fonts.bold, s * 0.95, hex(0x2a4a9a)};
         drawText(cr, "f", x + s * 0.55, y + s * 0.56, s, mark);
-        TextStyle text{fonts.bold, h * 0.33, t.text, t.outline, 1.5};
+        TextStyle text{fonts.title, h * 0.36, t.text, t.outline, 1.5};
         drawText(cr, arg(a, 1), (x + s + w) / 2, (h - 5) / 2, w - x - s - 24, text);
         return;
     }
-    TextStyle text{fonts.bold, h * 0.42, t.text, t.outline, t.outline.a > 0 ? 1.5 : 0};
+    TextStyle text{fonts.title, h * 0.46, t.text, t.outline, t.outline.a > 0 ? 1.5 : 0};
     drawText(cr, arg(a, 1), w / 2, (h - 5) / 2, w - 28, text);
 }
 
