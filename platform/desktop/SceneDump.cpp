@@ -40,9 +40,15 @@ std::string line(const engine::Node* node) {
     return out + "\n";
 }
 
+// Scaled to nothing (as a popup before its entrance): neither it nor its children can be seen.
+bool flattened(const engine::Node* node) {
+    const engine::AffineTransform t = node->getNodeToWorldTransform();
+    return t.a * t.d - t.b * t.c == 0;
+}
+
 // Children behind (negative z) first, then the node, then those in front: drawing order.
 void visit(const engine::Node* node, std::string& out) {
-    if (!node->isVisible()) return;
+    if (!node->isVisible() || flattened(node)) return;
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)

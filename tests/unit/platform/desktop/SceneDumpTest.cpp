@@ -78,6 +78,10 @@ TEST_F(SceneDumpTest, OneLinePerVisibleNodeInDrawingOrder) {
     hidden->setName("hidden");
     hidden->setVisible(false);
     scene->addChild(hidden, 3);
+    engine::Node* popup = engine::Node::create();  // before its entrance
+    popup->setScale(0);
+    popup->addChild(engine::Sprite::createWithTexture(table->getTexture()));
+    scene->addChild(popup, 4);
 
     const std::string dump = dumpScene(scene);
     std::vector<std::string> lines;
