@@ -66,6 +66,18 @@ class Control {
         this.store.putGraphUser({ token, id, name, friends: friends.map(String) });
         return { ok: true };
       }
+      case 'robots': {
+        const flags = ['arrive', 'leave'].filter((k) => body[k] !== undefined);
+        if (flags.some((k) => typeof body[k] !== 'boolean')) return fail('"arrive" and "leave" are true or false');
+        this.lobby.holdRobots(Object.fromEntries(flags.map((k) => [k, body[k]])));
+        return { ok: true, arrive: this.lobby.robotsArrive, leave: this.lobby.robotsLeave };
+      }
+      case 'expireTurn': {
+        const session = typeof body.uid === 'string' ? this.hub.online(body.uid) : null;
+        const round = session && session.table && session.table.round;
+        if (!round || !round.expireTurn()) return fail('expireTurn needs "uid" of someone at a table whose turn timer runs');
+        return { ok: true };
+      }
       case 'advanceDays': {
         if (!Number.isInteger(body.days)) return fail('"days" must be a whole number');
         this.clock.dayOffset += body.days;

@@ -16,6 +16,15 @@ class Lobby {
     this.rng = rng;
     this.progress = progress;
     this.tables = new Map();
+    // Test mode may hold robots still: no robot sits down, or none leaves between rounds.
+    this.robotsArrive = true;
+    this.robotsLeave = true;
+  }
+
+  holdRobots({ arrive = this.robotsArrive, leave = this.robotsLeave }) {
+    this.robotsArrive = arrive;
+    this.robotsLeave = leave;
+    if (arrive) for (const t of this.tables.values()) t.scheduleFill();
   }
 
   // --- what tables ask of the server ---

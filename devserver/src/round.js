@@ -19,6 +19,7 @@ class Round {
     this.turn = -1;
     this.sideShow = null;
     this.turnTimer = null;
+    this.onTimeout = null;
     this.robotTimer = null;
     this.states = participants.map(({ player, index }) => ({
       player, index, active: true, seen: false, blindCount: 0, cards: [], paid: 0, left: false,
@@ -128,7 +129,7 @@ class Round {
       this.forceShow(next);
       return;
     }
-    this.turnTimer = this.timer(this.table.turnTimer * 1000, () => this.fold(next));
+    this.startTurnTimer(() => this.fold(next));
     if (next.player.isRobot) this.robotTimer = this.timer(robots.thinkingTime(this.rng), () => this.robotTurn(next));
   }
 
@@ -195,7 +196,7 @@ class Round {
     this.phase = 'sideshow';
     this.sideShow = { requester, partner, amount };
     this.table.broadcast('SIDE_SHOW_REQUEST', { cturn: requester.index + 1, ssturn: partner.index + 1 });
-    this.turnTimer = this.timer(this.table.turnTimer * 1000, () => this.answerSideShow(partner, false));
+    this.startTurnTimer(() => this.answerSideShow(partner, false));
     if (partner.player.isRobot) {
       this.robotTimer = this.timer(robots.thinkingTime(this.rng), () =>
         this.answerSideShow(partner, robots.acceptsSideShow(this.rng, partner.cards)));
@@ -351,11 +352,26 @@ class Round {
     }
   }
 
+  startTurnTimer(onTimeout) {
+    this.onTimeout = onTimeout;
+    this.turnTimer = this.timer(this.table.turnTimer * 1000, onTimeout);
+  }
+
+  // Test mode: what the running turn timer would do, done now. False when none runs.
+  expireTurn() {
+    const onTimeout = this.turnTimer && this.onTimeout;
+    if (!onTimeout) return false;
+    this.clearTurnTimers();
+    onTimeout();
+    return true;
+  }
+
   clearTurnTimers() {
     this.ctx.clock.cancel(this.turnTimer);
     this.ctx.clock.cancel(this.robotTimer);
     this.turnTimer = null;
     this.robotTimer = null;
+    this.onTimeout = null;
   }
 
   timer(ms, fn) {

@@ -47,6 +47,7 @@ class Table {
   get maxBlinds() {
     return 4;
   }
+  // Seconds, as the setting says; the wire carries milliseconds (see describe()).
   get turnTimer() {
     return this.ctx.settings.turnTimer;
   }
@@ -95,7 +96,7 @@ class Table {
   describe() {
     const data = {
       _id: this.id,
-      property: { maxUser: this.seats.length, turnTimer: this.turnTimer, tnumber: this.tnumber },
+      property: { maxUser: this.seats.length, turnTimer: this.turnTimer * 1000, tnumber: this.tnumber },
       bv: this.boot, mbet: this.maxBet, mblinds: this.maxBlinds, plimit: this.potLimit, ttype: this.ttype,
       mode: this.mode, gst: this.gst, cturn: this.round && this.round.turn >= 0 ? this.round.turn + 1 : 0,
       tchips: this.round ? this.round.pot : 0, usercount: this.players().length, autostart: true,
@@ -234,18 +235,20 @@ class Table {
 
   // --- robots ---
   robotsCome() {
+    if (!this.ctx.robotsLeave) return;
     for (const p of this.players()) {
       if (p.isRobot && (p.chips < this.boot * 10 || this.ctx.rng.chance(0.08))) this.unseat(p, '');
     }
   }
 
   scheduleFill() {
-    if (this.mode === 'P' || this.fillTimer || this.closed) return;
+    if (this.mode === 'P' || this.fillTimer || this.closed || !this.ctx.robotsArrive) return;
     if (this.mode === 'T' && this.tournamentStarted) return;
     const target = this.mode === 'T' ? this.seats.length : this.seats.length - 1;
     if (this.players().length >= target || this.freeSeat() < 0) return;
     this.fillTimer = this.timer(this.ctx.rng.int(1500, 3000), () => {
       this.fillTimer = null;
+      if (!this.ctx.robotsArrive) return;
       const free = this.seats.map((p, i) => (p ? -1 : i)).filter((i) => i >= 0);
       if (free.length === 0 || this.players().length >= target) return;
       const celebrity = this.hasCelebrity && !this.players().some((p) => p.rtype === 'C');

@@ -49,6 +49,7 @@ test('scripted events for one client', async (t) => {
     [{ action: 'corruptNext', latest: true, how: 'weird' }, 'unknown damage'], [{ action: 'fly' }, 'unknown action'],
     [{ action: 'close', latest: true, how: 'slam' }, 'unknown close'],
     [{ action: 'setChips', uid: refused.uid, chips: -1 }, 'negative chips'], [{ action: 'advanceDays', days: 'x' }, 'bad days'],
+    [{ action: 'robots', arrive: 'no' }, 'robots: not a truth value'], [{ action: 'expireTurn', uid: refused.uid }, 'no turn timer runs'],
   ];
   for (const [body, why] of bad) {
     const r = await control(server, body);
@@ -59,18 +60,19 @@ test('scripted events for one client', async (t) => {
 });
 
 test('the next deal can be chosen for the seats of a table', async (t) => {
-  const server = await start({ speed: 10 });
+  const server = await start({ speed: 10, settings: { turnTimer: 3600 } });
   t.after(() => server.close());
   const a = await guest(server, 'Vic');
   const b = await guest(server, 'Wes');
   t.after(() => [a, b].forEach((c) => c.close()));
   const room = (await a.request('PRR', { bv: 100, maxUser: 5 })).data;
-  await b.request('JRB', { roomId: room._id, isSubscribe: true });
   const hands = { 1: ['K-2-', 'L-3-', 'C-5-'], 2: ['K-14-', 'L-14-', 'C-14-'] };
   assert.deepStrictEqual((await control(server, { action: 'nextDeal', uid: a.uid, hands })).body, { ok: true });
   for (const bad of [{ 9: hands[1] }, { 1: ['K-2-', 'K-2-', 'C-5-'] }, { 1: ['K-2-'] }, { 1: ['X-2-', 'L-3-', 'C-5-'] }]) {
     assert.strictEqual((await control(server, { action: 'nextDeal', uid: a.uid, hands: bad })).status, 400, JSON.stringify(bad));
   }
+  // The deal is chosen before the second person's arrival starts the round.
+  await b.request('JRB', { roomId: room._id, isSubscribe: true });
   await a.next('PT', (m) => m.data.nturn === 1);
   a.send('SM', { doubleBet: 'false', pack: 'false', show: 'true', side_show: 'false', roomId: room._id, sno: 0, uid: a.uid });
   const win = (await a.next('WIN')).data;

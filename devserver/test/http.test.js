@@ -4,7 +4,7 @@ const assert = require('node:assert');
 const net = require('net');
 const fs = require('fs');
 const path = require('path');
-const { start, guest, tempDir, removeDir } = require('./support');
+const { start, guest, control, until, onlineUids, tempDir, removeDir } = require('./support');
 const { encodePng } = require('../src/png');
 
 const PICTURE = encodePng(2, 2, () => [10, 20, 30, 255]);
@@ -54,7 +54,7 @@ test('the HTTP side', async (t) => {
     for (const [body, status, why] of cases) assert.strictEqual((await post(`${server.url}/uploads/`, body)).status, status, why);
     const stranger = await guest(server, 'Ray');
     stranger.close();
-    await new Promise((r) => setTimeout(r, 100));
+    await until(async () => !(await onlineUids(server)).includes(stranger.uid), 'the server sees the stranger gone');
     assert.strictEqual((await post(`${server.url}/uploads/`, `id=${stranger.uid}&av=${b64}`)).status, 403, 'only a signed-in user');
     assert.strictEqual((await fetch(`${server.url}/${'b'.repeat(24)}.png`)).status, 404);
     assert.strictEqual(await raw(server.port, '/../../etc/passwd'), 404);
@@ -111,6 +111,7 @@ test('gift pictures and robot photos come from the art folder when it has them',
 
   const p = await guest(server, 'Xan');
   t.after(() => p.close());
+  await control(server, { action: 'robots', leave: false }); // a robot's photo is served while it sits
   await p.request('PLAY', { buyin: 1000, maxUser: 5, mode: 'N' });
   for (let i = 0; i < 2; i++) {
     const robot = (await p.next('NU', (m) => m.data.isRobot === 1)).data;

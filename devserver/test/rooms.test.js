@@ -11,6 +11,8 @@ test('a public table: robots arrive, a seat can be left for watching and taken a
   t.after(() => server.close());
   const p = await guest(server, 'Ira');
   t.after(() => p.close());
+  // Robots come but do not go, so the robot looked at below stays on its seat.
+  await control(server, { action: 'robots', leave: false });
   const room = (await p.request('PLAY', { buyin: 1000, maxUser: 5, mode: 'N' })).data;
   assert.deepStrictEqual([room.ttype, room.property.maxUser, room.mbet, room.plimit, room.mblinds], ['PU', 5, room.bv * 128, room.bv * 1024, 4]);
   assert.ok(room.property.tnumber >= 1 && room.property.tnumber <= 5);
@@ -28,6 +30,8 @@ test('a public table: robots arrive, a seat can be left for watching and taken a
   const up = (await p.request('USR', {})).data;
   assert.deepStrictEqual([up.id, up.isScrb, up.isJoin], [p.uid, false, true]);
   assert.strictEqual((await p.request('USR', {})).err, true, 'already standing');
+  // Nobody sits down or stands up while a seat is chosen and taken.
+  await control(server, { action: 'robots', arrive: false });
   const seatsNow = (await p.request('CRI', { roomId: room._id })).data;
   assert.ok(seatsNow.join.some((w) => w.id === p.uid));
   const free = [1, 2, 3, 4, 5].find((i) => seatsNow[`u${i}`].lock !== 1);
@@ -35,6 +39,7 @@ test('a public table: robots arrive, a seat can be left for watching and taken a
   assert.strictEqual((await p.request('SR', { isJoinPlay: true, isJoinRoom: true, sno: taken })).err, true);
   const down = (await p.request('SR', { isJoinPlay: true, isJoinRoom: true, sno: free })).data;
   assert.deepStrictEqual([down.id, down.sno, down[`u${free}`].id], [p.uid, free, p.uid]);
+  await control(server, { action: 'robots', arrive: true, leave: true });
 
   p.drop('RU');
   const switched = await p.request('SWITCH', {});

@@ -146,4 +146,18 @@ async function control(server, body) {
   return { status: res.status, body: await res.json() };
 }
 
-module.exports = { start, Client, guest, control, tempDir, removeDir, clientText, KEY, PREFIX, SUFFIX };
+// Polls `check` (which may be async) until it holds; fails naming `what` after `timeout` ms.
+async function until(check, what, timeout = 8000) {
+  const end = Date.now() + timeout;
+  while (!(await check())) {
+    if (Date.now() > end) throw new Error(`not within ${timeout} ms: ${what}`);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+async function onlineUids(server) {
+  const { clients } = await (await fetch(`${server.url}/control/clients`)).json();
+  return clients.map((c) => c.uid);
+}
+
+module.exports = { start, Client, guest, control, until, onlineUids, tempDir, removeDir, clientText, KEY, PREFIX, SUFFIX };

@@ -7,6 +7,8 @@ const { compareHands, parseCard } = require('../src/cards');
 
 const move = (m = {}) => ({ doubleBet: false, pack: false, show: false, side_show: false, roomId: 'r', sno: 0, uid: 'u', ...m });
 const hand = (texts) => texts.map(parseCard);
+// An hour (90 s at the tests' speed): no turn times out while a test waits for something else.
+const NO_TIMEOUT = { turnTimer: 3600 };
 
 async function privateTable(server, names, chips) {
   const clients = [];
@@ -69,7 +71,7 @@ class Books {
 }
 
 test('three people play blind, seen, double, side shows declined and accepted, pack', async (t) => {
-  const server = await start({ settings: { turnTimer: 200 } });
+  const server = await start({ settings: NO_TIMEOUT });
   t.after(() => server.close());
   const clients = await privateTable(server, ['Ana', 'Ben', 'Cas']);
   t.after(() => clients.forEach((c) => c.close()));
@@ -140,7 +142,7 @@ test('three people play blind, seen, double, side shows declined and accepted, p
 });
 
 test('a show, then a round that the pot limit ends', async (t) => {
-  const server = await start({ settings: { turnTimer: 200 } });
+  const server = await start({ settings: NO_TIMEOUT });
   t.after(() => server.close());
   const clients = await privateTable(server, ['Dan', 'Eve'], 10 ** 7);
   t.after(() => clients.forEach((c) => c.close()));
@@ -178,7 +180,7 @@ test('a show, then a round that the pot limit ends', async (t) => {
 });
 
 test('the turn timer packs a silent player, and a leaver\'s chips stay in the pot', async (t) => {
-  const server = await start({ settings: { turnTimer: 10 } });
+  const server = await start({ settings: NO_TIMEOUT });
   t.after(() => server.close());
   const clients = await privateTable(server, ['Fay', 'Gus', 'Hal']);
   t.after(() => clients.forEach((c) => c.close()));
@@ -188,7 +190,8 @@ test('the turn timer packs a silent player, and a leaver\'s chips stay in the po
   const books = new Books([h, f, g]);
   books.clients = [h];
   await books.boot();
-  let pt = await books.turn(); // seat 1 said nothing
+  assert.deepStrictEqual((await control(server, { action: 'expireTurn', uid: f.uid })).body, { ok: true }); // seat 1 said nothing
+  let pt = await books.turn();
   assert.deepStrictEqual([pt.cturn, pt.pack, pt.nturn], [1, true, 2]);
   assert.deepStrictEqual((await h.next('PACK')).data, { sno: 1, pack: true });
   g.close();
@@ -199,4 +202,23 @@ test('the turn timer packs a silent player, and a leaver\'s chips stay in the po
   const win = (await h.next('WIN')).data;
   assert.deepStrictEqual([win.wInfo[0].sno, win.wChips], [3, 300]);
   await h.next('UC', (m) => m.data.chips === before[2] - 100 + 300);
+});
+
+test('a seat reply carries the turn timer in milliseconds, and the server packs a silent player after it', async (t) => {
+  const server = await start({ speed: 40, settings: { turnTimer: 2 } });
+  t.after(() => server.close());
+  const a = await guest(server, 'Ida');
+  const b = await guest(server, 'Jon');
+  t.after(() => [a, b].forEach((c) => c.close()));
+  const room = (await a.request('PRR', { bv: 100, maxUser: 5 })).data;
+  const watching = (await b.request('JRB', { roomId: room._id, isSubscribe: false })).data;
+  const seat = (await b.request('SR', { isJoinPlay: true, isJoinRoom: true, sno: 2 })).data;
+  const grp = (await a.request('GRP', {})).data;
+  for (const [what, property] of [['PRR', room.property], ['JRB', watching.property], ['SR', seat.property], ['GRP', grp]]) {
+    assert.strictEqual(property.turnTimer, 2000, what);
+  }
+  assert.strictEqual((await a.next('GS')).data.timeToStart, 5000 / 40, 'the countdown is the real wait in milliseconds');
+  await a.next('PT', (m) => m.data.nturn === 1);
+  const pt = await a.next('PT', (m) => m.data.cturn === 1);
+  assert.deepStrictEqual([pt.data.pack, pt.data.nturn], [true, 0], 'nobody moved: the turn timer packed seat 1');
 });

@@ -9,6 +9,11 @@ SpriteFrame::~SpriteFrame() {
     if (_texture) _texture->release();
 }
 
+std::string SpriteFrame::getPictureName() const {
+    if (!_name.empty()) return _name;
+    return _texture ? _texture->getName() : std::string();
+}
+
 SpriteFrame* SpriteFrame::create(const std::string& fileName, const Rect& rect) {
     Texture2D* texture = TextureCache::getInstance()->addImage(fileName);
     return texture ? createWithTexture(texture, rect) : nullptr;

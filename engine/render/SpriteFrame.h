@@ -27,8 +27,15 @@ class SpriteFrame : public Ref {
     const Vec2& getOffset() const { return _offset; }
     const Size& getOriginalSize() const { return _originalSize; }
 
+    // The name the frame cache first held it under; empty for a frame made in code.
+    const std::string& getName() const { return _name; }
+    void setName(const std::string& name) { _name = name; }
+    // What tools call the picture: the frame's name, else its texture's file name, else empty.
+    std::string getPictureName() const;
+
   private:
     SpriteFrame() = default;
+    std::string _name;
     Texture2D* _texture = nullptr;
     Rect _rect;
     bool _rotated = false;

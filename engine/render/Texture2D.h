@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -39,7 +40,12 @@ class Texture2D : public Ref {
     // Changes whenever the pixels do; backends compare it to re-upload.
     uint64_t version() const { return _version; }
 
+    // The key the texture cache holds it under (its file name); empty for one made in code.
+    const std::string& getName() const { return _name; }
+    void setName(const std::string& name) { _name = name; }
+
   private:
+    std::string _name;
     int _width = 0, _height = 0;
     std::vector<uint8_t> _pixels;
     bool _smooth = true;

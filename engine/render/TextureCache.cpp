@@ -27,6 +27,7 @@ Texture2D* TextureCache::addImage(const Image* image, const std::string& key) {
     if (!image || image->isEmpty()) return nullptr;
     auto* texture = new Texture2D();
     texture->initWithImage(image);
+    texture->setName(key);
     _textures[key] = texture;
     texture->release();
     return texture;

@@ -1,6 +1,12 @@
 #include "platform/desktop/DesktopFacebook.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdio>
+#include <fstream>
 
 #include "app/BuildSettings.h"
 #include "engine/services/HttpClient.h"
@@ -13,7 +19,48 @@ void toListener(std::function<void(FacebookListener&)> call) {
         if (FacebookListener* listener = FacebookPlugin::getListener()) call(*listener);
     });
 }
+
+std::string readToken(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string token;
+    std::getline(in, token);
+    return token;
+}
+
+// Written beside and renamed over, so a crash leaves the old session or the new one; the
+// file is created for its owner only and stays so.
+bool writeToken(const std::string& file, const std::string& token) {
+    const std::string partial = file + ".new";
+    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const std::string text = token + "\n";
+    bool ok = ::fchmod(fd, 0600) == 0 &&
+              ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = ::close(fd) == 0 && ok;
+    if (ok && std::rename(partial.c_str(), file.c_str()) == 0) return true;
+    std::remove(partial.c_str());
+    return false;
+}
 }  // namespace
+
+void DesktopFacebook::Session::begin(const std::string& newToken) {
+    loggedIn = true;
+    token = newToken;
+    if (!writeToken(file, token))
+        engine::log("Facebook (desktop): cannot keep the login in %s", file.c_str());
+}
+
+void DesktopFacebook::Session::end() {
+    loggedIn = false;
+    token.clear();
+    std::remove(file.c_str());
+}
+
+DesktopFacebook::DesktopFacebook(std::string sessionFile) {
+    session->file = std::move(sessionFile);
+    session->token = readToken(session->file);
+    session->loggedIn = !session->token.empty();
+}
 
 std::string urlEncode(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
@@ -31,19 +78,18 @@ std::string urlEncode(const std::string& text) {
 }
 
 void DesktopFacebook::init() {
-    engine::log("Facebook (desktop): ready");
+    engine::log(session->loggedIn ? "Facebook (desktop): ready, logged in since an earlier run"
+                                  : "Facebook (desktop): ready");
 }
 
 void DesktopFacebook::login(const std::vector<std::string>&) {
     if (BuildSettings::facebookCancelLogin()) {
-        session->loggedIn = false;
-        session->token.clear();
+        session->end();
         engine::log("Facebook (desktop): login cancelled by the settings");
         toListener([](FacebookListener& l) { l.onLogin(false, "cancel"); });
         return;
     }
-    session->loggedIn = true;
-    session->token = BuildSettings::facebookToken();
+    session->begin(BuildSettings::facebookToken());
     engine::log("Facebook (desktop): logged in");
     toListener([](FacebookListener& l) { l.onLogin(true, "login success"); });
 }
@@ -74,10 +120,7 @@ void DesktopFacebook::api(const std::string& path, const std::string& method,
             // An expired or unknown token, or no stand-in: the session is over, as the SDK says.
             engine::log("Facebook (desktop): graph request failed (%s)",
                         response.errorText.c_str());
-            if (auto s = weakSession.lock()) {
-                s->loggedIn = false;
-                s->token.clear();
-            }
+            if (auto s = weakSession.lock()) s->end();
             if (FacebookListener* l = FacebookPlugin::getListener())
                 l->onLogin(false, "graph request failed");
             return;
@@ -89,6 +132,5 @@ void DesktopFacebook::api(const std::string& path, const std::string& method,
 }
 
 void DesktopFacebook::logout() {
-    session->loggedIn = false;
-    session->token.clear();
+    session->end();
 }

@@ -9,8 +9,12 @@
 // (facebookId, facebookName, facebookToken; facebookCancelLogin makes it a cancel), graph
 // requests are real HTTP requests to the graphAddress stand-in. Every answer reaches the
 // listener on the main thread, a frame after the call, as a real SDK's would.
+// Like the SDK, it keeps its login across restarts: the token lives in `sessionFile` (readable
+// by its owner only) until a logout or a refused graph request ends the session.
 class DesktopFacebook : public FacebookImpl {
   public:
+    explicit DesktopFacebook(std::string sessionFile);
+
     void init() override;
     void login(const std::vector<std::string>& readPermissions) override;
     bool isLoggedIn() override { return session->loggedIn; }
@@ -24,8 +28,11 @@ class DesktopFacebook : public FacebookImpl {
   private:
     // Shared with requests in flight, which may outlive the plug-in (tests reinstall it).
     struct Session {
+        std::string file;
         bool loggedIn = false;
         std::string token;
+        void begin(const std::string& newToken);
+        void end();
     };
     std::shared_ptr<Session> session = std::make_shared<Session>();
 };

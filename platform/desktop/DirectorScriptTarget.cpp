@@ -1,29 +1,21 @@
 #include "platform/desktop/DirectorScriptTarget.h"
 
+#include <fstream>
+#include <vector>
+
+#include "app/GameController.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Node.h"
 #include "engine/base/Scene.h"
 #include "engine/services/Log.h"
-#include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItem.h"
-#include "engine/ui/Slider.h"
+#include "platform/desktop/NodeQueries.h"
+#include "platform/desktop/SceneDump.h"
 
 namespace {
 
 constexpr int kScriptTouchId = 7;
-
-// Widgets that can be switched off; other nodes are always enabled.
-bool isEnabled(const engine::Node* node) {
-    if (auto* item = dynamic_cast<const engine::MenuItem*>(node)) return item->isEnabled();
-    if (auto* menu = dynamic_cast<const engine::Menu*>(node)) return menu->isEnabled();
-    if (auto* box = dynamic_cast<const engine::CheckBox*>(node)) return box->isEnabled();
-    if (auto* slider = dynamic_cast<const engine::Slider*>(node)) return slider->isEnabled();
-    if (auto* edit = dynamic_cast<const engine::EditBox*>(node)) return edit->isEnabled();
-    return true;
-}
 
 size_t codePoints(const std::string& text) {
     size_t count = 0;
@@ -32,26 +24,21 @@ size_t codePoints(const std::string& text) {
     return count;
 }
 
-bool hasSizeOnScreen(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
-    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(size.width, 0));
-    const engine::Vec2 c = node->convertToWorldSpace(engine::Vec2(0, size.height));
-    const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    return cross != 0;
-}
-
 // Visits in drawing order (children behind first, then the node, then those in front), so the
-// last match is the front-most.
-void visit(engine::Node* node, const std::string& name, engine::Node*& found) {
-    if (!node->isVisible() || !isEnabled(node)) return;
+// matches come back to front.
+void visit(engine::Node* node, const std::string& name, std::vector<engine::Node*>& found) {
+    if (!node->isVisible() || !enabledState(node).value_or(true)) return;
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
         visit(children[i], name, found);
-    if (node->getName() == name && hasSizeOnScreen(node)) found = node;
+    if (node->getName() == name && hasSizeOnScreen(node)) found.push_back(node);
     for (; i < children.size(); ++i)
         visit(children[i], name, found);
+}
+
+engine::Scene* running() {
+    return engine::Director::getInstance()->getRunningScene();
 }
 
 engine::EventDispatcher* input() {
@@ -60,19 +47,25 @@ engine::EventDispatcher* input() {
 
 }  // namespace
 
-engine::Node* DirectorScriptTarget::findTappable(engine::Node* root, const std::string& name) {
-    engine::Node* found = nullptr;
+engine::Node* DirectorScriptTarget::findTappable(engine::Node* root, const std::string& name,
+                                                 int index) {
+    std::vector<engine::Node*> found;
     if (root) visit(root, name, found);
-    return found;
+    if (index < 1 || static_cast<size_t>(index) > found.size()) return nullptr;
+    return found[found.size() - static_cast<size_t>(index)];
 }
 
-bool DirectorScriptTarget::tapNamed(const std::string& name) {
-    engine::Node* node = findTappable(engine::Director::getInstance()->getRunningScene(), name);
+bool DirectorScriptTarget::canTap(const std::string& name, int index) {
+    return findTappable(running(), name, index) != nullptr;
+}
+
+bool DirectorScriptTarget::tapNamed(const std::string& name, int index) {
+    engine::Node* node = findTappable(running(), name, index);
     if (!node) return false;
     const engine::Size size = node->getContentSize();
     const engine::Vec2 centre =
         node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    engine::log("script: tap %s at (%.0f, %.0f)", name.c_str(), centre.x, centre.y);
+    engine::log("script: tap %s:%d at (%.0f, %.0f)", name.c_str(), index, centre.x, centre.y);
     tapAt(centre.x, centre.y);
     return true;
 }
@@ -99,11 +92,29 @@ void DirectorScriptTarget::pressBack() {
     input()->keyReleased(engine::EventKeyboard::KeyCode::KEY_BACK);
 }
 
-void DirectorScriptTarget::screenshot(const std::string& name) {
+std::string DirectorScriptTarget::pathFor(const std::string& name, const char* extension) const {
     const bool endsWithSlash = !shotsDir.empty() && shotsDir.back() == '/';
-    const std::string path = shotsDir + (endsWithSlash ? "" : "/") + name + ".png";
+    return shotsDir + (endsWithSlash ? "" : "/") + name + extension;
+}
+
+void DirectorScriptTarget::screenshot(const std::string& name) {
+    const std::string path = pathFor(name, ".png");
     if (engine::Director::getInstance()->saveFrame(path))
         engine::log("script: shot %s", path.c_str());
     else
         engine::log("script: cannot write %s", path.c_str());
+}
+
+void DirectorScriptTarget::dump(const std::string& name) {
+    const std::string path = pathFor(name, ".txt");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << dumpScene(running());
+    if (out.flush())
+        engine::log("script: dump %s", path.c_str());
+    else
+        engine::log("script: cannot write %s", path.c_str());
+}
+
+int DirectorScriptTarget::currentScreen() {
+    return GameController::getInstance()->currentScene;
 }

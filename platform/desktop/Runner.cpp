@@ -11,6 +11,7 @@
 #include "app/AppEntry.h"
 #include "app/BuildSettings.h"
 #include "app/FacebookPlugin.h"
+#include "app/GameController.h"
 #include "app/PushPlugin.h"
 #include "engine/base/Director.h"
 #include "engine/render/RenderBackend.h"
@@ -26,6 +27,7 @@
 #include "platform/desktop/DesktopOverlay.h"
 #include "platform/desktop/DesktopPush.h"
 #include "platform/desktop/DirectorScriptTarget.h"
+#include "platform/desktop/FrameStats.h"
 #include "platform/desktop/ScreenWatcher.h"
 #include "platform/desktop/WindowLifecycle.h"
 
@@ -148,7 +150,8 @@ int runGame(const RunnerOptions& given) {
     }
 
     useDesktopExtras();
-    FacebookPlugin::install(std::make_unique<DesktopFacebook>());
+    FacebookPlugin::install(std::make_unique<DesktopFacebook>(
+        engine::FileUtils::getInstance().getWritablePath() + "facebook_session"));
     PushPlugin::install(std::make_unique<DesktopPush>());
     Game::start();
 
@@ -165,10 +168,13 @@ int runGame(const RunnerOptions& given) {
     const auto started = Clock::now();
     auto last = started;
     const auto frame = std::chrono::duration<double>(director->getAnimationInterval());
+    FrameStats frames;
     std::signal(SIGINT, askToStop);
     std::signal(SIGTERM, askToStop);
     while (!stopRequested && director->pumpEvents() && !director->isEnding()) {
         const auto now = Clock::now();
+        // A frame counts for the screen that was showing when it began.
+        const int screen = GameController::getInstance()->currentScene;
         // A stalled process (a debugger, a suspended terminal) must not fast-forward the game.
         const double dt = std::min(kLongestStep, std::chrono::duration<double>(now - last).count());
         last = now;
@@ -179,11 +185,15 @@ int runGame(const RunnerOptions& given) {
         const double elapsed = std::chrono::duration<double>(now - started).count();
         if (watcher) watcher->afterFrame(elapsed);
         if (script) script->update(dt, scriptTarget);
+        frames.record(screen,
+                      std::chrono::duration<double, std::milli>(Clock::now() - now).count());
         if (options.exitAfterSeconds > 0 && elapsed >= options.exitAfterSeconds) break;
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
     }
     if (DesktopExtras* host = DesktopExtras::current()) host->setOverlay(nullptr);
     if (!headless) unwatchWindowLifecycle();
+    for (const std::string& line : frames.report())
+        engine::log("%s", line.c_str());
     shutDown();
     return 0;
 }

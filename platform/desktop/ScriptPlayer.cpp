@@ -14,11 +14,51 @@ bool number(const std::string& text, double& out) {
     return *end == '\0' && std::isfinite(out);
 }
 
+bool wholeNumber(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 6 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    out = std::atoi(text.c_str());
+    return true;
+}
+
 std::string trimmed(const std::string& text) {
     size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos) return "";
     size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
+}
+
+bool plainFileName(const std::string& text) {
+    return !text.empty() && text.find('/') == std::string::npos &&
+           text.find("..") == std::string::npos;
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
+}
+
+// "NAME" or "NAME:K" (K from 1) into the step; false for a K of 0 or an empty name.
+bool readTarget(const std::string& text, ScriptPlayer::Step& step) {
+    step.text = text;
+    step.index = 1;
+    const size_t colon = text.rfind(':');
+    int k = 0;
+    if (colon != std::string::npos && wholeNumber(text.substr(colon + 1), k)) {
+        step.text = text.substr(0, colon);
+        step.index = k;
+    }
+    return !step.text.empty() && step.index >= 1;
+}
+
+std::string describe(const ScriptPlayer::Step& step) {
+    if (step.kind == ScriptPlayer::Step::Kind::AwaitScreen)
+        return "scene " + std::to_string(step.index);
+    return step.text + ":" + std::to_string(step.index);
 }
 }  // namespace
 
@@ -38,35 +78,48 @@ std::optional<ScriptPlayer> ScriptPlayer::parse(const std::string& script, std::
             error = "line " + std::to_string(lineNumber) + ": " + why;
             return std::nullopt;
         };
-        Step step{Step::Kind::Back, {}, 0, 0, 0};
+        Step step;
         if (command == "wait") {
             if (!number(rest, step.seconds) || step.seconds < 0)
                 return fail("wait needs seconds, not \"" + rest + "\"");
             step.kind = Step::Kind::Wait;
+        } else if (command == "await") {
+            std::vector<std::string> w = words(rest);
+            step.seconds = kAwaitSeconds;
+            const bool screen = !w.empty() && w[0] == "scene";
+            const size_t bound = screen ? 2 : 1;
+            if (w.size() > bound &&
+                (w.size() > bound + 1 || !number(w[bound], step.seconds) || step.seconds <= 0))
+                return fail("await takes NAME[:K] or scene N, then at most a number of seconds");
+            if (screen) {
+                if (w.size() < 2 || !wholeNumber(w[1], step.index))
+                    return fail("await scene needs a screen number");
+                step.kind = Step::Kind::AwaitScreen;
+            } else {
+                if (w.empty() || !readTarget(w[0], step))
+                    return fail("await needs NAME or NAME:K (K from 1)");
+                step.kind = Step::Kind::AwaitName;
+            }
         } else if (command == "tap") {
-            std::istringstream words(rest);
-            std::string first, second, extra;
-            words >> first >> second >> extra;
+            std::vector<std::string> w = words(rest);
             double x = 0, y = 0;
-            if (first.empty()) return fail("tap needs a name or X Y");
-            if (!second.empty() && extra.empty() && number(first, x) && number(second, y)) {
+            if (w.empty()) return fail("tap needs a name or X Y");
+            if (w.size() == 2 && number(w[0], x) && number(w[1], y)) {
                 step.kind = Step::Kind::TapPoint;
                 step.x = static_cast<float>(x);
                 step.y = static_cast<float>(y);
             } else {
+                if (!readTarget(rest, step)) return fail("tap NAME:K counts K from 1");
                 step.kind = Step::Kind::TapName;
-                step.text = rest;
             }
         } else if (command == "type") {
             step.kind = Step::Kind::Type;
             step.text = rest;
         } else if (command == "back") {
             if (!rest.empty()) return fail("back takes nothing");
-        } else if (command == "shot") {
-            if (rest.empty() || rest.find('/') != std::string::npos ||
-                rest.find("..") != std::string::npos)
-                return fail("shot needs a plain file name");
-            step.kind = Step::Kind::Shot;
+        } else if (command == "shot" || command == "dump") {
+            if (!plainFileName(rest)) return fail(command + " needs a plain file name");
+            step.kind = command == "shot" ? Step::Kind::Shot : Step::Kind::Dump;
             step.text = rest;
         } else {
             return fail("unknown step \"" + command + "\"");
@@ -76,20 +129,46 @@ std::optional<ScriptPlayer> ScriptPlayer::parse(const std::string& script, std::
     return player;
 }
 
+bool ScriptPlayer::awaitedHolds(ScriptTarget& target) const {
+    const Step& step = steps[*awaiting];
+    if (step.kind == Step::Kind::AwaitScreen) return target.currentScreen() == step.index;
+    return target.canTap(step.text, step.index);
+}
+
 void ScriptPlayer::update(double seconds, ScriptTarget& target) {
     if (waitLeft > 0) {
         waitLeft -= seconds;
         if (waitLeft > 0) return;
     }
-    if (finished()) return;
-    const Step& step = steps[next++];
+    if (awaiting) {
+        awaitedFor += seconds;
+        if (!awaitedHolds(target)) {
+            const Step& step = steps[*awaiting];
+            if (awaitedFor < step.seconds) return;
+            engine::log("script: gave up awaiting %s after %.0f s", describe(step).c_str(),
+                        step.seconds);
+        }
+        awaiting.reset();
+    }
+    if (next < steps.size()) run(next++, target);
+}
+
+void ScriptPlayer::run(size_t index, ScriptTarget& target) {
+    const Step& step = steps[index];
     switch (step.kind) {
         case Step::Kind::Wait:
             waitLeft = step.seconds;
             break;
+        case Step::Kind::AwaitName:
+        case Step::Kind::AwaitScreen:
+            awaiting = index;
+            awaitedFor = 0;
+            if (awaitedHolds(target)) awaiting.reset();
+            break;
         case Step::Kind::TapName:
-            if (!target.tapNamed(step.text))
-                engine::log("script: nothing named \"%s\" to tap", step.text.c_str());
+            if (!target.tapNamed(step.text, step.index))
+                engine::log("script: nothing named \"%s\" (number %d) to tap", step.text.c_str(),
+                            step.index);
             break;
         case Step::Kind::TapPoint:
             target.tapAt(step.x, step.y);
@@ -102,6 +181,9 @@ void ScriptPlayer::update(double seconds, ScriptTarget& target) {
             break;
         case Step::Kind::Shot:
             target.screenshot(step.text);
+            break;
+        case Step::Kind::Dump:
+            target.dump(step.text);
             break;
     }
 }

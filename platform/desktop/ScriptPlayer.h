@@ -8,36 +8,51 @@
 class ScriptTarget {
   public:
     virtual ~ScriptTarget() = default;
-    // False when no node of that name could be tapped.
-    virtual bool tapNamed(const std::string& name) = 0;
+    // The `index`-th (from 1, front to back) node called `name` that a person could tap.
+    virtual bool canTap(const std::string& name, int index) = 0;
+    // False when there is no such node.
+    virtual bool tapNamed(const std::string& name, int index) = 0;
     virtual void tapAt(float x, float y) = 0;
     virtual void typeText(const std::string& text) = 0;
     virtual void pressBack() = 0;
     virtual void screenshot(const std::string& name) = 0;
+    // Writes NAME.txt: the visible nodes of the running scene, one a line.
+    virtual void dump(const std::string& name) = 0;
+    // The number of the screen showing (the createScene number).
+    virtual int currentScreen() = 0;
 };
 
-// Steps of an automated run, one a line: "wait SECONDS", "tap NAME", "tap X Y" (design
-// points, origin lower left), "type TEXT", "back", "shot NAME". Blank lines and lines
-// starting with "#" are skipped. Steps run one a frame; a wait holds the following ones.
+// Steps of an automated run, one a line; blank lines and lines starting with "#" are skipped.
+// Steps run one a frame; "wait" and "await" hold the following ones. The steps are listed in
+// platform/desktop/README.md.
 class ScriptPlayer {
   public:
     struct Step {
-        enum class Kind { Wait, TapName, TapPoint, Type, Back, Shot } kind;
+        enum class Kind { Wait, AwaitName, AwaitScreen, TapName, TapPoint, Type, Back, Shot, Dump };
+        Kind kind = Kind::Back;
         std::string text;
-        double seconds = 0;
+        int index = 1;       // the K of "NAME:K"; the screen number of "await scene N"
+        double seconds = 0;  // of "wait", and the bound of "await"
         float x = 0, y = 0;
     };
+
+    static constexpr double kAwaitSeconds = 30;
 
     // Nothing, with "line N: why" in `error`, when a line is not a step.
     static std::optional<ScriptPlayer> parse(const std::string& script, std::string& error);
 
     // Advances by `seconds` and runs at most one due step on `target`.
     void update(double seconds, ScriptTarget& target);
-    bool finished() const { return next >= steps.size(); }
+    bool finished() const { return next >= steps.size() && !awaiting; }
     const std::vector<Step>& allSteps() const { return steps; }
 
   private:
+    void run(size_t index, ScriptTarget& target);
+    bool awaitedHolds(ScriptTarget& target) const;
+
     std::vector<Step> steps;
     size_t next = 0;
     double waitLeft = 0;
+    std::optional<size_t> awaiting;  // the "await" step holding the rest
+    double awaitedFor = 0;
 };

@@ -2,6 +2,7 @@
 // taps against the local game server.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -15,8 +16,11 @@ using e2e::GameRun;
 
 using Scenes = std::vector<int>;
 
-// The splash needs 4 s and its files; the margin covers slow sanitizer builds.
-const char* const kPastSplash = "wait 7";
+// Every tap first awaits its button: the splash, a popup's entrance and the server's answers
+// take what they take on a slow machine, and a tap that comes too early would be lost.
+std::vector<std::string> tapWhenReady(const std::string& name) {
+    return {"await " + name, "tap " + name};
+}
 
 class EntryFlow : public ::testing::Test {
   protected:
@@ -43,10 +47,26 @@ class EntryFlow : public ::testing::Test {
     e2e::TempDir data;
 };
 
+std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 std::vector<std::string> guestSignUp(const std::string& name) {
-    return {"tap playAsGuest",  "wait 0.5",     "shot guest-popup", "tap ok",
-            "wait 1.5",         "shot profile", "tap nameBox",      "type " + name,
-            "tap login-button", "wait 6",       "shot lobby"};
+    return {"await playAsGuest",
+            "shot login-mode",
+            "tap playAsGuest",
+            "await ok",
+            "shot guest-popup",
+            "tap ok",
+            "await nameBox",
+            "shot profile",
+            "tap nameBox",
+            "type " + name,
+            "tap login-button",
+            "await scene 2",
+            "wait 1",
+            "shot lobby"};
 }
 
 // The login-mode screen shown again after the first one. (A disconnection is reported twice,
@@ -59,14 +79,8 @@ bool rebuiltLoginMode(const Scenes& scenes) {
     return true;
 }
 
-std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(EntryFlow, GuestSignsUpAndIsSignedInAgainOnTheNextStart) {
-    const GameRun first = e2e::runGame(
-        options("guest-first", concat({kPastSplash, "shot login-mode"}, guestSignUp("Tester"))));
+    const GameRun first = e2e::runGame(options("guest-first", guestSignUp("Tester")));
     ASSERT_EQ(first.scenes, (Scenes{0, 1, 4, 2})) << first.log;
     EXPECT_TRUE(first.contains("IP-to-country")) << "the country check was not made:\n"
                                                  << first.log;
@@ -84,16 +98,18 @@ TEST_F(EntryFlow, GuestSignsUpAndIsSignedInAgainOnTheNextStart) {
     EXPECT_EQ(photo.status, 200);
     EXPECT_EQ(photo.body.substr(0, 4), "\x89PNG");
 
-    const GameRun again = e2e::runGame(options("guest-again", {"wait 12", "shot lobby"}));
+    const GameRun again =
+        e2e::runGame(options("guest-again", {"await scene 2", "wait 1", "shot lobby"}));
     EXPECT_EQ(again.scenes, (Scenes{0, 4, 2})) << again.log;
     EXPECT_EQ(stored("userID"), userId) << "the same guest signs in again";
 }
 
 TEST_F(EntryFlow, EuDeviceGivesConsentBeforeSigningUp) {
     GameOptions o = options(
-        "eu-consent", concat({kPastSplash, "wait 1", "shot consent", "tap 340 220", "tap 340 135",
-                              "shot consent-ticked", "tap acceptBtn", "wait 1"},
-                             guestSignUp("Europa")));
+        "eu-consent",
+        concat({"await checkbox2", "shot consent", "tap checkbox2:1", "tap checkbox2:2",
+                "shot consent-ticked", "await acceptBtn", "tap acceptBtn"},
+               guestSignUp("Europa")));
     o.configJson = R"({"isEU": "true"})";
     const GameRun run = e2e::runGame(o);
     ASSERT_EQ(run.scenes, (Scenes{0, 5, 1, 4, 2})) << run.log;
@@ -101,17 +117,30 @@ TEST_F(EntryFlow, EuDeviceGivesConsentBeforeSigningUp) {
     EXPECT_EQ(stored("isAcceptTC"), "isAcceptTCtrue");
 }
 
-TEST_F(EntryFlow, FacebookLoginSignsInThroughTheController) {
-    const GameRun run =
-        e2e::runGame(options("facebook", {kPastSplash, "tap playAsFb", "wait 6", "shot lobby"}));
+TEST_F(EntryFlow, FacebookLoginSignsInThroughTheControllerAndAgainOnTheNextStart) {
+    const GameRun run = e2e::runGame(options(
+        "facebook", concat(tapWhenReady("playAsFb"), {"await scene 2", "wait 1", "shot lobby"})));
     ASSERT_EQ(run.scenes, (Scenes{0, 1, 2})) << run.log;
     EXPECT_EQ(stored("connectAs"), "Fb");
-    EXPECT_FALSE(stored("userID").empty());
+    const std::string userId = stored("userID");
+    EXPECT_FALSE(userId.empty());
     EXPECT_EQ(stored("facebookID"), "100000000000001");
+
+    // Closed and started again: the login-mode screen signs in by itself with the kept token,
+    // which the server verifies.
+    const GameRun again =
+        e2e::runGame(options("facebook-again", {"await scene 2", "wait 1", "shot lobby"}));
+    EXPECT_EQ(again.scenes, (Scenes{0, 1, 2})) << again.log;
+    EXPECT_FALSE(again.contains("could not be verified")) << again.log;
+    EXPECT_EQ(stored("userID"), userId) << "the same Facebook account signs in again";
+    struct stat session {};
+    ASSERT_EQ(stat((data.path() + "/facebook_session").c_str(), &session), 0);
+    EXPECT_EQ(session.st_mode & 0777, 0600u);
+    EXPECT_FALSE(again.contains("desktop-token")) << "a token in the log";
 }
 
 TEST_F(EntryFlow, CancelledFacebookLoginComesBackToTheLoginChoice) {
-    GameOptions o = options("facebook-cancel", {kPastSplash, "tap playAsFb", "wait 3"});
+    GameOptions o = options("facebook-cancel", concat(tapWhenReady("playAsFb"), {"wait 3"}));
     o.configJson = R"({"facebookCancelLogin": "true"})";
     const GameRun run = e2e::runGame(o);
     EXPECT_EQ(run.scenes, (Scenes{0, 1, 1})) << run.log;
@@ -135,8 +164,9 @@ TEST_F(EntryFlow, RefusedSignUpShowsThePopupAndItsButtonsRebuildTheScreen) {
         ASSERT_TRUE(server.control(c.refusal));
         e2e::TempDir folder;
         GameOptions o = options(std::string("refused-") + c.name,
-                                {kPastSplash, "tap playAsFb", "wait 3", "shot popup",
-                                 std::string("tap ") + c.button, "wait 2", "shot after"});
+                                concat(tapWhenReady("playAsFb"),
+                                       {std::string("await ") + c.button, "shot popup",
+                                        std::string("tap ") + c.button, "wait 2", "shot after"}));
         o.dataDir = folder.path();
         const GameRun run = e2e::runGame(o);
         EXPECT_TRUE(rebuiltLoginMode(run.scenes)) << run.log;
@@ -145,8 +175,10 @@ TEST_F(EntryFlow, RefusedSignUpShowsThePopupAndItsButtonsRebuildTheScreen) {
 }
 
 TEST_F(EntryFlow, CountryServiceDownToastsAndLetsThePlayerTryAgain) {
-    GameOptions o = options("country-down", {kPastSplash, "tap playAsFb", "wait 2", "shot toast",
-                                             "tap playAsFb", "wait 2"});
+    // The button is off while the country is asked, so the second await is for the failure.
+    GameOptions o =
+        options("country-down", concat(tapWhenReady("playAsFb"),
+                                       {"await playAsFb", "shot toast", "tap playAsFb", "wait 2"}));
     o.configJson = R"({"ipCountryAddress": "http://127.0.0.1:1"})";
     const GameRun run = e2e::runGame(o);
     EXPECT_EQ(run.scenes, (Scenes{0, 1})) << run.log;
@@ -162,7 +194,7 @@ TEST_F(EntryFlow, ServerClosingTheSocketReloadsTheLoginModeScreen) {
     // A refused Facebook sign-up leaves the socket open under the update popup.
     ASSERT_TRUE(server.control(R"({"action":"refuseNextSignup","msg":"later"})"));
     e2e::GameProcess game(
-        options("socket-closed", {kPastSplash, "tap playAsFb", "wait 6", "shot reloaded"}));
+        options("socket-closed", concat(tapWhenReady("playAsFb"), {"wait 6", "shot reloaded"})));
     ASSERT_TRUE(game.waitForLog("createScene 1", 15));
     // Give the refusal time to arrive, then close the socket from the server's side.
     ASSERT_TRUE(game.waitForLog("update popup", 15)) << "no update popup was shown";

@@ -45,7 +45,16 @@ TEST(RunnerOptionsTest, RefusesBadArgumentsWithAReason) {
 class RecordingTarget : public ScriptTarget {
   public:
     std::vector<std::string> done;
-    bool tapNamed(const std::string& name) override { return done.push_back("tap " + name), true; }
+    std::string tappable;  // the one name canTap finds, once
+    int screen = 0;
+    bool canTap(const std::string& name, int index) override {
+        return name == tappable && index == 1;
+    }
+    bool tapNamed(const std::string& name, int index) override {
+        return done.push_back("tap " + name + ":" + std::to_string(index)), true;
+    }
+    void dump(const std::string& name) override { done.push_back("dump " + name); }
+    int currentScreen() override { return screen; }
     void tapAt(float x, float y) override {
         done.push_back("tap " + std::to_string(int(x)) + "," + std::to_string(int(y)));
     }
@@ -66,7 +75,9 @@ TEST(ScriptPlayerTest, StepsRunOneAFrameAndWaitsHoldTheRest) {
         "type\n"
         "back\n"
         "wait 0.5\n"
-        "shot lobby\n",
+        "shot lobby\n"
+        "tap CLOSE:2\n"
+        "dump lobby\n",
         error);
     ASSERT_TRUE(player) << error;
     RecordingTarget target;
@@ -79,10 +90,39 @@ TEST(ScriptPlayerTest, StepsRunOneAFrameAndWaitsHoldTheRest) {
             EXPECT_TRUE(target.done.empty()) << "at frame " << frames;
         }
     }
-    EXPECT_EQ(target.done,
-              (std::vector<std::string>{"tap playAsGuest", "tap 640,360", "type [Ravi Kumar]",
-                                        "type []", "back", "shot lobby"}));
-    EXPECT_NEAR(frames * frame, 4.5 + 7 * frame, 2 * frame);
+    EXPECT_EQ(target.done, (std::vector<std::string>{"tap playAsGuest:1", "tap 640,360",
+                                                     "type [Ravi Kumar]", "type []", "back",
+                                                     "shot lobby", "tap CLOSE:2", "dump lobby"}));
+    EXPECT_NEAR(frames * frame, 4.5 + 9 * frame, 2 * frame);
+}
+
+// An await holds the rest until its node can be tapped or its screen shows, or its bound passes.
+TEST(ScriptPlayerTest, AwaitHoldsTheRestUntilItsConditionHoldsOrItsBoundPasses) {
+    std::string error;
+    auto player = ScriptPlayer::parse(
+        "await ok\ntap ok\nawait scene 2\nshot lobby\nawait never:3 0.5\nback\n", error);
+    ASSERT_TRUE(player) << error;
+    RecordingTarget target;
+    const double frame = 0.1;
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i)
+            player->update(frame, target);
+    };
+    run(20);
+    EXPECT_TRUE(target.done.empty());
+    target.tappable = "ok";
+    run(2);
+    EXPECT_EQ(target.done, (std::vector<std::string>{"tap ok:1"}));
+    run(20);
+    EXPECT_EQ(target.done.size(), 1u) << "screen 2 is not showing yet";
+    target.screen = 2;
+    run(2);
+    EXPECT_EQ(target.done.back(), "shot lobby");
+    run(3);
+    EXPECT_FALSE(player->finished()) << "the bound of 0.5 s has not passed";
+    run(4);
+    EXPECT_TRUE(player->finished());
+    EXPECT_EQ(target.done.back(), "back");
 }
 
 TEST(ScriptPlayerTest, ABadLineIsRefusedWithItsNumber) {
@@ -95,7 +135,14 @@ TEST(ScriptPlayerTest, ABadLineIsRefusedWithItsNumber) {
                           Case{"wait -1\n", "line 1: wait needs seconds, not \"-1\""},
                           Case{"tap\n", "line 1: tap needs a name or X Y"},
                           Case{"back now\n", "line 1: back takes nothing"},
-                          Case{"shot ../../etc/x\n", "line 1: shot needs a plain file name"}}) {
+                          Case{"shot ../../etc/x\n", "line 1: shot needs a plain file name"},
+                          Case{"dump a/b\n", "line 1: dump needs a plain file name"},
+                          Case{"tap ok:0\n", "line 1: tap NAME:K counts K from 1"},
+                          Case{"await\n", "line 1: await needs NAME or NAME:K (K from 1)"},
+                          Case{"await scene x\n", "line 1: await scene needs a screen number"},
+                          Case{"await ok soon\n",
+                               "line 1: await takes NAME[:K] or scene N, then at most a number "
+                               "of seconds"}}) {
         std::string error;
         EXPECT_FALSE(ScriptPlayer::parse(c.script, error)) << c.script;
         EXPECT_EQ(error, c.error);

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "AppTestSupport.h"
 #include "app/BuildSettings.h"
 #include "app/HostCallbacks.h"
 #include "engine/services/FileUtils.h"
@@ -17,6 +16,7 @@
 #include "platform/desktop/DesktopExtras.h"
 #include "platform/desktop/HostOverlay.h"
 #include "platform/desktop/PictureImport.h"
+#include "tests/unit/app/AppTestSupport.h"
 
 namespace {
 

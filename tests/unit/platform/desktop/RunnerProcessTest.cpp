@@ -41,7 +41,7 @@ class RunnerProcessTest : public ::testing::Test {
 };
 
 TEST_F(RunnerProcessTest, ARunLogsToTheDataFolderAndPhotographsEachScreen) {
-    std::ofstream(folder + "/steps.txt") << "wait 0.2\nshot early\n";
+    std::ofstream(folder + "/steps.txt") << "wait 0.2\nshot early\nawait scene 0\ndump early\n";
     ASSERT_EQ(run("--screenshots " + folder + "/shots --script " + folder +
                   "/steps.txt --exit-after 1.6"),
               0)
@@ -51,6 +51,11 @@ TEST_F(RunnerProcessTest, ARunLogsToTheDataFolderAndPhotographsEachScreen) {
     EXPECT_NE(output.find("createScene 0\n"), std::string::npos);
     for (const char* shot : {"001-screen0.png", "001-screen0-1s.png", "early.png"})
         EXPECT_TRUE(std::filesystem::exists(folder + "/shots/" + shot)) << shot;
+    // The splash's dump names its pictures; the frame figures of the one screen shown end the log.
+    const std::string dump = read(folder + "/shots/early.txt");
+    EXPECT_NE(dump.find(" pic=pelloranLogo.png"), std::string::npos) << dump;
+    EXPECT_NE(log.find("frames scene=0 count="), std::string::npos) << log;
+    EXPECT_EQ(log.find("frames scene=1 "), std::string::npos);
     for (const char* secret :
          {"k5rw8qm4td6yb7ne", "Qp3z", "7vKm", "zarnovi-app-1", "desktop-token"})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#include "AppTestSupport.h"
 #include "app/BuildSettings.h"
 #include "engine/services/MainThreadQueue.h"
 #include "platform/desktop/DesktopPush.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/unit/app/AppTestSupport.h"
 
 namespace {
 

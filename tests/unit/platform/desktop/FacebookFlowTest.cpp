@@ -1,12 +1,13 @@
 // The Facebook login through the desktop plug-in against a local graph endpoint, up to the
 // sign-up connection the controller opens.
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <thread>
 
 #include <rapidjson/document.h>
 
-#include "AppTestSupport.h"
 #include "app/BuildSettings.h"
 #include "app/Extras.h"
 #include "engine/base/Director.h"
@@ -16,6 +17,7 @@
 #include "net/SEngineIO.h"
 #include "platform/desktop/DesktopFacebook.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/unit/app/AppTestSupport.h"
 
 namespace {
 
@@ -26,9 +28,14 @@ class FacebookFlowTest : public AppTest {
         BuildSettings::reset();
         BuildSettings::set("graphAddress", graph.address());
         controller->startNetwork();
-        FacebookPlugin::install(std::make_unique<DesktopFacebook>());
+        restartPlugin();
         FacebookPlugin::setListener(controller);
     }
+    // A new plug-in on the same data folder, as in the next run of the game.
+    void restartPlugin() {
+        FacebookPlugin::install(std::make_unique<DesktopFacebook>(sessionFile()));
+    }
+    std::string sessionFile() const { return folder + "/facebook_session"; }
     void TearDown() override {
         FacebookPlugin::install(nullptr);
         FacebookPlugin::setListener(nullptr);
@@ -139,9 +146,28 @@ TEST_F(FacebookFlowTest, ACancelledOrRefusedLoginForgetsTheLoginAndShowsTheLogin
         EXPECT_EQ(storedText("connectAs"), "");
         EXPECT_EQ(controller->previousScene, GameController::kLobby);
         EXPECT_FALSE(FacebookPlugin::isLoggedIn());
+        restartPlugin();
+        EXPECT_FALSE(FacebookPlugin::isLoggedIn()) << "nothing kept for the next run";
         EXPECT_EQ(graph.requests().size() - before, c.graphRequests);
         EXPECT_EQ(sockets.last(), nullptr);
     }
+}
+
+TEST_F(FacebookFlowTest, TheLoginOutlivesARestartInAnOwnerOnlyFileUntilALogout) {
+    controller->currentScene = GameController::kTable;  // stores the reply, connects nothing
+    login();
+    ASSERT_TRUE(runFramesUntil([&] { return isStored("facebookID"); }));
+    restartPlugin();
+    EXPECT_TRUE(FacebookPlugin::isLoggedIn());
+    EXPECT_EQ(FacebookPlugin::getAccessToken(), "desktop-token");
+    struct stat info {};
+    ASSERT_EQ(stat(sessionFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    FacebookPlugin::logout();
+    restartPlugin();
+    EXPECT_FALSE(FacebookPlugin::isLoggedIn());
+    EXPECT_EQ(FacebookPlugin::getAccessToken(), "");
 }
 
 }  // namespace

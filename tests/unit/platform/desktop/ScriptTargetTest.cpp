@@ -70,6 +70,21 @@ TEST_F(ScriptTargetTest, TapReachesTheFrontMostNodeAPersonCouldTap) {
     EXPECT_EQ(DirectorScriptTarget::findTappable(scene, "nothing"), nullptr);
 }
 
+TEST_F(ScriptTargetTest, TheKthTappableNodeCountsFromTheFrontAndSkipsThoseNobodyCanTap) {
+    engine::Node* panel = named("panel", layer, 3);
+    engine::Node* behindPanel = named("seat", panel, -1);
+    engine::Node* inPanel = named("seat", panel, 1);
+    engine::Node* hidden = named("seat", layer, 4);
+    hidden->setVisible(false);
+    engine::Node* front = named("seat", layer, 6);
+    const struct {
+        int k;
+        engine::Node* expected;
+    } cases[] = {{1, front}, {2, inPanel}, {3, behindPanel}, {4, nullptr}, {0, nullptr}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DirectorScriptTarget::findTappable(scene, "seat", c.k), c.expected) << c.k;
+}
+
 TEST_F(ScriptTargetTest, TappingANamedItemRunsItsCallback) {
     int pressed = 0;
     engine::MenuItem* item = engine::MenuItem::create([&](engine::Ref*) { ++pressed; });
@@ -81,9 +96,9 @@ TEST_F(ScriptTargetTest, TappingANamedItemRunsItsCallback) {
     menu->addChild(item);
     layer->addChild(menu);
     DirectorScriptTarget target("/tmp");
-    EXPECT_TRUE(target.tapNamed("play"));
+    EXPECT_TRUE(target.tapNamed("play", 1));
     EXPECT_EQ(pressed, 1);
-    EXPECT_FALSE(target.tapNamed("missing"));
+    EXPECT_FALSE(target.tapNamed("missing", 1));
 }
 
 TEST_F(ScriptTargetTest, TypingReplacesTheTextOfTheFocusedBox) {
