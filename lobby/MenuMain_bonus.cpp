@@ -2,6 +2,8 @@
 // collect, the coins and the count-up of the chips label to the balance.
 
 #include "app/GameController.h"
+#include "engine/render/Label.h"
+#include "engine/services/Log.h"
 #include "lobby/MenuMain.h"
 
 namespace {
@@ -40,6 +42,7 @@ void MenuMain::collectBonusChipsCallBack(engine::Ref*) {
     gc->playSFX("sfx_btn_press.mp3");
     dailyBonusLayer->showCollected();
     const int bonus = gc->getIntegerForKey("currentDayChips", 0);
+    engine::log("lobby: daily bonus of %d collected", bonus);
     state.displayedChips -= bonus;
     state.chipsCountStep = bonus / DailyBonusOverlay::kCoins;
     schedule([this](float dt) { updateGame(dt); }, kCountInterval, kCountRepeats, kCountDelay,
@@ -50,5 +53,6 @@ void MenuMain::collectBonusChipsCallBack(engine::Ref*) {
 // The back key may have closed it already; then the lobby is not touched again.
 void MenuMain::hideBonusLayer(float) {
     if (!state.isDailyBonusOpen) return;
+    engine::log("lobby: daily bonus closed at \"%s\"", bonusChipsLabel->getString().c_str());
     closeOverlay(dailyBonusLayer, state.isDailyBonusOpen, false);
 }

@@ -7,6 +7,7 @@
 
 #include "app/Extras.h"
 #include "app/GameController.h"
+#include "engine/services/Log.h"
 #include "engine/ui/MenuItem.h"
 #include "lobby/MenuMain.h"
 #include "lobby/VideoWaitClock.h"
@@ -61,6 +62,7 @@ void MenuMain::updateVideoBtnTimer(float) {
     state.videoWaitMinutes = tick.wait.minutes;
     state.videoWaitSeconds = tick.wait.seconds;
     if (tick.over) {
+        engine::log("lobby: the rewarded-video wait is over");
         if (lobbyShowing()) setFreeChipsEnabled(freeChipsButton, true);
         unschedule(kWaitTick);
     }
@@ -118,6 +120,7 @@ void MenuMain::addRewardedChips() {
 }
 
 void MenuMain::onRewardVideoBonus(int error, std::string status) {
+    engine::log("lobby: rewarded-video bonus answer \"%s\" (error %d)", status.c_str(), error);
     if (error != 0 || status != "SUCCESS") return;
     openOverlay(rewardedBonusLayer, state.isVideoRewardPending);
 }
@@ -139,5 +142,6 @@ void MenuMain::rewardBonusOkCallBack(engine::Ref*) {
     const int chips = static_cast<int>(std::clamp<long long>(
         sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     engineIO->setMyChips(chips);
+    engine::log("lobby: chips %d after the rewarded-video bonus", chips);
     showChipsEverywhere(getChipsFormat(false, chips));
 }
