@@ -51,7 +51,10 @@ void MenuMain::onGetUserInfo(int error, SEngineIO::userData data) {
     setText(profileNameLabel, name);
 
     SEngineIO::getInstance()->setMyChips(data.chips);
-    showChipsEverywhere(getChipsFormat(false, data.chips));
+    const std::string chips = getChipsFormat(false, data.chips);
+    showChipsEverywhere(chips);
+    engine::log("lobby: showing %s with %s chips at level %s", name.c_str(), chips.c_str(),
+                levelLabel ? levelLabel->getString().c_str() : "?");
 
     state.displayedChips = data.chips;
     const int bonus = gc->getIntegerForKey("currentDayChips", 0);
@@ -107,6 +110,7 @@ void MenuMain::onPhotoDownload(int error, std::string userId, engine::Texture2D*
         downloadPhoto->setTextureRect(engine::Rect(engine::Vec2(0, 0), texture->getContentSize()));
     }
     writeDownloadImg();
+    engine::log("lobby: own photo shown");
     hideLoadingLayer();
 }
 

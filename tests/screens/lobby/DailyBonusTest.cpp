@@ -42,7 +42,7 @@ TEST_F(DailyBonusTest, TodaysBoxIsMarkedAndTheOthersShowTheSeries) {
     };
     for (const auto& c : cases) {
         markBonus(c.currentDay, 2500);
-        ASSERT_NE(openLobby(), nullptr);
+        ASSERT_NE(openBonusLobby(), nullptr);
         EXPECT_TRUE(lobby->state.isDailyBonusOpen);
         EXPECT_FALSE(lobby->state.isLobbyActive);
         EXPECT_EQ(stored("isBonus"), "0") << "shown once per bonus";
@@ -66,7 +66,7 @@ TEST_F(DailyBonusTest, TodaysBoxIsMarkedAndTheOthersShowTheSeries) {
 
 TEST_F(DailyBonusTest, NoBonusMarkedNoOverlay) {
     gc()->setIntegerForKey("isBonus", 0);
-    ASSERT_NE(openLobby(), nullptr);
+    ASSERT_NE(openBonusLobby(), nullptr);
     EXPECT_FALSE(lobby->state.isDailyBonusOpen);
     EXPECT_FALSE(shown(lobby->dailyBonusLayer));
     EXPECT_TRUE(lobby->state.isLobbyActive);
@@ -76,7 +76,7 @@ TEST_F(DailyBonusTest, CountUpEndsAtTheBalanceInTwentyOneTicks) {
     for (const int bonus : {1000, 1010}) {
         markBonus(2, bonus);
         const int balance = 51000;
-        ASSERT_NE(openLobby(), nullptr);
+        ASSERT_NE(openBonusLobby(), nullptr);
         answerOwnChips(balance);
         harness.step();
         const auto label = [](int chips) {
@@ -120,7 +120,7 @@ TEST_F(DailyBonusTest, CountUpEndsAtTheBalanceInTwentyOneTicks) {
 
 TEST_F(DailyBonusTest, ClosedByBackBeforeItsTimerLeavesTheNextOverlayAlone) {
     markBonus(1, 1000);
-    ASSERT_NE(openLobby(), nullptr);
+    ASSERT_NE(openBonusLobby(), nullptr);
     harness.advance(1);
     ASSERT_TRUE(harness.tap("collect-bonus"));
     harness.pressBack();

@@ -31,8 +31,8 @@ class RewardedVideoTest : public BonusLobbyTest {
         harness.step();
     }
     void answerBonus(const std::string& envelopeExtra, const std::string& message) {
-        serverSends("{\"en\":\"RWB\"" + envelopeExtra + ",\"data\":{\"msg\":\"" + message +
-                    "\",\"chips\":51000,\"bonus\":1000}}");
+        reply("{\"en\":\"RWB\"" + envelopeExtra + ",\"data\":{\"msg\":\"" + message +
+              "\",\"chips\":51000,\"bonus\":1000}}");
         harness.step();
     }
 };
@@ -49,7 +49,7 @@ TEST_F(RewardedVideoTest, LobbyRestoresTheStoredWait) {
     };
     for (const auto& c : cases) {
         storeWait(5, 30, c.stamp);
-        ASSERT_NE(openLobby(), nullptr);
+        ASSERT_NE(openBonusLobby(), nullptr);
         EXPECT_EQ(lobby->state.videoWaitMinutes, c.minutes) << c.what;
         EXPECT_EQ(lobby->state.videoWaitSeconds, c.seconds) << c.what;
     }
@@ -58,7 +58,7 @@ TEST_F(RewardedVideoTest, LobbyRestoresTheStoredWait) {
 TEST_F(RewardedVideoTest, FirstLobbyStartsTheConfiguredWaitWithAFullStamp) {
     gc()->rewardVideoTimeInMinutes = 2;
     const int64_t before = GameController::currentTimeMillis();
-    ASSERT_NE(openLobby(), nullptr);
+    ASSERT_NE(openBonusLobby(), nullptr);
     EXPECT_EQ(stored("firstTime"), "firstTimetrue");
     EXPECT_EQ(lobby->state.videoWaitMinutes, 2);
     const long long stamp = std::atoll(stored("pastSecond").c_str());
@@ -72,7 +72,7 @@ TEST_F(RewardedVideoTest, FirstLobbyStartsTheConfiguredWaitWithAFullStamp) {
 TEST_F(RewardedVideoTest, TickEnablesTheButtonOnlyOnceAVideoIsReady) {
     storeWait(0, 3, stampSecondsAgo(0));
     gc()->setBoolForKey("isVideoLoaded", false);
-    ASSERT_NE(openLobby(), nullptr);
+    ASSERT_NE(openBonusLobby(), nullptr);
     harness.advance(4.5);
     EXPECT_FALSE(freeChipsReady()) << "no video yet";
     EXPECT_EQ(stored("second"), "1") << "holds one second while waiting for a video";
@@ -87,7 +87,7 @@ TEST_F(RewardedVideoTest, TickEnablesTheButtonOnlyOnceAVideoIsReady) {
 
 TEST_F(RewardedVideoTest, WatchedVideoRewardedByTheServerRaisesTheChips) {
     storeWait(0, 0, stampSecondsAgo(600));
-    ASSERT_NE(openLobby(), nullptr);
+    ASSERT_NE(openBonusLobby(), nullptr);
     answerOwnChips(50000);
     harness.step();
     EXPECT_EQ(lobby->chipsLabel->getString(), "₹ 50,000");
@@ -162,7 +162,7 @@ TEST_F(RewardedVideoTest, AnythingButTheServersSuccessShowsNoReward) {
         {"lower case", "", "success"},
     };
     storeWait(0, 0, stampSecondsAgo(600));
-    ASSERT_NE(openLobby(), nullptr);
+    ASSERT_NE(openBonusLobby(), nullptr);
     for (const auto& c : cases) {
         answerBonus(c.envelopeExtra, c.message);
         EXPECT_FALSE(lobby->state.isVideoRewardPending) << c.what;
@@ -173,7 +173,7 @@ TEST_F(RewardedVideoTest, AnythingButTheServersSuccessShowsNoReward) {
 TEST_F(RewardedVideoTest, CancelOnlyClosesTheConfirmation) {
     storeWait(0, 0, stampSecondsAgo(600));
     gc()->setBoolForKey("isVideoLoaded", true);
-    ASSERT_NE(openLobby(), nullptr);
+    ASSERT_NE(openBonusLobby(), nullptr);
     harness.advance(1.1);
     ASSERT_TRUE(freeChipsReady());
     ASSERT_TRUE(harness.tap("free_chips"));

@@ -16,7 +16,7 @@ TEST_F(TableResultTest, ResultOfTheLastStayIsShownOnce) {
     } cases[] = {{-1234, "₹1,234 ", false}, {5000, "₹ 5,000 ", true}};
     for (const auto& c : cases) {
         gc()->lastSessionResult = c.result;
-        ASSERT_NE(openLobby(true), nullptr);
+        ASSERT_NE(openBonusLobby(true), nullptr);
         TableResultPopup* popup = lobby->resultLayer;
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(lobby->state.isResultOpen);
@@ -43,13 +43,13 @@ TEST_F(TableResultTest, ResultOfTheLastStayIsShownOnce) {
 
 TEST_F(TableResultTest, EvenStayOrLoginShowsNoResult) {
     gc()->lastSessionResult = 0;
-    ASSERT_NE(openLobby(true), nullptr);
+    ASSERT_NE(openBonusLobby(true), nullptr);
     EXPECT_EQ(lobby->resultLayer, nullptr);
     EXPECT_FALSE(lobby->state.isResultOpen);
     EXPECT_TRUE(lobby->state.isLobbyActive);
 
     gc()->lastSessionResult = -1234;
-    ASSERT_NE(openLobby(false), nullptr);
+    ASSERT_NE(openBonusLobby(false), nullptr);
     EXPECT_EQ(lobby->resultLayer, nullptr) << "only after a table";
 }
 

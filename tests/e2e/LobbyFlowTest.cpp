@@ -1,0 +1,54 @@
+// The lobby against the local game server: what a new guest sees after signing up, and the
+// way back to the login choice when the server closes the connection.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/E2eSupport.h"
+
+namespace {
+
+using Scenes = std::vector<int>;
+
+// 12,344,678 to start and 1,000 of daily bonus on the first day: 1.23 crore in the header.
+const char* const kServerConfig = R"({"guestChips": 12344678})";
+
+TEST(LobbyFlow, NewGuestSeesTheServersNameChipsLevelAndPhotoUntilTheServerCloses) {
+    e2e::DevServer server(kServerConfig);
+    ASSERT_TRUE(server.running()) << "devserver did not start:\n" << server.output();
+    e2e::TempDir data;
+    e2e::GameOptions o;
+    o.dataDir = data.path();
+    o.server = server.hostAndPort();
+    o.screenshotsDir = e2e::screenshotsFolder("lobby");
+    o.exitAfterSeconds = 28;
+    o.script = {"wait 7",
+                "tap playAsGuest",
+                "wait 0.5",
+                "tap ok",
+                "wait 1.5",
+                "tap nameBox",
+                "type Tester 12",
+                "tap play",
+                "wait 8",
+                "shot lobby-after-signup",
+                "back",
+                "wait 1.2",
+                "shot quit-dialog",
+                "tap cancle"};
+    e2e::GameProcess game(o);
+    ASSERT_TRUE(game.waitForLog("lobby: own photo shown", 28));
+    ASSERT_TRUE(game.waitForLog("quit-dialog", 20)) << "the script did not reach the dialog";
+    ASSERT_TRUE(server.control(R"({"action":"close","latest":true})"));
+    const e2e::GameRun run = game.finish();
+
+    EXPECT_EQ(run.scenes, (Scenes{0, 1, 4, 2, 1})) << run.log;
+    // The name as the server keeps it (cut to ten), its chips in the short form, the level of
+    // the sign-up reply.
+    EXPECT_TRUE(run.contains("lobby: showing Tester 12 with 1.23 Cr chips at level 1")) << run.log;
+    EXPECT_EQ(e2e::storedSetting(data.path(), "myLevel"), "1");
+}
+
+}  // namespace
