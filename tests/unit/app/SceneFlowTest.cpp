@@ -165,10 +165,11 @@ TEST_F(SceneFlowTest, ASignUpWithDataStoresTheServersConfigurationAndOpensTheLob
     EXPECT_EQ(controller->tableBuyIns, (std::vector<int>{1000, 5000, 10000}));
     EXPECT_EQ(controller->dailyBonusChips, (std::vector<int>{100, 200, 300}));
     EXPECT_EQ(controller->privateBuyIns, std::vector<int>{50});
+    // "isBonus": the lobby it opened showed the bonus at once and marked it seen.
     const std::pair<const char*, const char*> stored[] = {
         {"myLevel", "7"},       {"myPercentage", "42.5"}, {"HighCard1", "K-14-"},
         {"HighCard2", "F-13-"}, {"HighCard3", "old"},     {"HighCard", ""},
-        {"isBonus", "1"},       {"currentDay", "3"},      {"currentDayChips", "2500"},
+        {"isBonus", "0"},       {"currentDay", "3"},      {"currentDayChips", "2500"},
         {"connectAs", "Fb"},    {"userID", "u-77"}};
     for (const auto& [key, text] : stored)
         EXPECT_EQ(storedText(key), text) << key;
