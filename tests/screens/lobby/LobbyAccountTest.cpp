@@ -14,6 +14,8 @@ TEST_F(LobbyTest, ConstructionAsksForTheOwnInfoTopUsersAndGifts) {
     EXPECT_EQ(lobby->levelLabel->getString(), "7");
     EXPECT_EQ(lobby->chipsLabel->getString(), "₹ 0");
     EXPECT_EQ(invisibleTexts(lobby), std::vector<std::string>{});
+    harness.advance(1);
+    harness.capture("lobby/lobby-loading.png");
 }
 
 TEST_F(LobbyTest, OwnUserInformationSetsNameAndChipsAndOthersAreIgnored) {
@@ -55,6 +57,9 @@ TEST_F(LobbyTest, FacebookPhotoIsNotAskedAgainAndTheLoadingEndsAfterTenSeconds) 
     EXPECT_FALSE(lobby->state.isLoadingShown);
     EXPECT_FALSE(shown(lobby->loadingLayer));
     EXPECT_EQ(photoRequests(), 1);
+    reply(R"({"en":"GUI","data":{"_id":"me","uname":"Ravi Kumar","chips":123456}})");
+    harness.step();
+    harness.capture("lobby/lobby.png");
 }
 
 }  // namespace
