@@ -24,15 +24,16 @@ TEST(LobbyFlow, NewGuestSeesTheServersNameChipsLevelAndPhotoUntilTheServerCloses
     o.server = server.hostAndPort();
     o.screenshotsDir = e2e::screenshotsFolder("lobby");
     o.exitAfterSeconds = 28;
-    o.script = {"wait 7",
+    o.script = {"await playAsGuest",
                 "tap playAsGuest",
-                "wait 0.5",
+                "await ok",
                 "tap ok",
-                "wait 1.5",
+                "await nameBox",
                 "tap nameBox",
                 "type Tester 12",
                 "tap login-button",
-                "wait 8",
+                "await scene 2",
+                "wait 3",
                 "shot lobby-after-signup",
                 "back",
                 "wait 1.2",
