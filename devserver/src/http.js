@@ -100,6 +100,8 @@ class HttpSide {
     if (p.startsWith('/control')) return this.controlRoute(req, res, p);
     if (p === '/push/notifications') return this.push(req, res);
     if (!get) throw new HttpError(405, 'use GET');
+    // The client's reachability probe (its default address is this server's root).
+    if (p === '/') return send(res, 200, { 'Content-Type': 'text/plain' }, 'ok');
     if (p === '/self') return send(res, 200, { 'Content-Type': 'text/plain' }, `success;${this.settings.country}`);
     if (PAGES[p]) return this.file(res, path.join(this.pagesDir, PAGES[p]), 'text/html; charset=utf-8');
     if (p === '/me' || p === '/me/friends') return this.graph(req, res, url);

@@ -67,6 +67,8 @@ test('the HTTP side', async (t) => {
     assert.strictEqual((await fetch(`${server.url}/gifts/giftc1/gift13.png`)).status, 404);
     assert.strictEqual((await fetch(`${server.url}/gifts/giftc1/gift0.png`)).status, 404);
     assert.strictEqual(await (await fetch(`${server.url}/self`)).text(), 'success;IN;IND;India');
+    const probe = await fetch(`${server.url}/`);
+    assert.deepStrictEqual([probe.status, await probe.text()], [200, 'ok']);
     for (const page of ['/terms_and_condition/gdpr_terms_and_condition.html', '/App_PrivacyPolicy/privacypolicy_new.html', '/store']) {
       const res = await fetch(server.url + page);
       assert.strictEqual(res.status, 200);
