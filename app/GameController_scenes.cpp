@@ -10,6 +10,7 @@
 #include "screens/entry/MenuLoginMode.h"
 #include "screens/entry/MenuProfile.h"
 #include "screens/entry/MenuSplash.h"
+#include "table/GamePlay.h"
 
 void GameController::createScene(int number, int argument) {
     previousScene = currentScene;
@@ -76,9 +77,8 @@ void GameController::presentScene(int number, int argument) {
         case kLobby:  // MenuMain::scene()
             scene = placeholderScene();
             break;
-        case kTable:  // GamePlay::scene(argument)
-            (void)argument;
-            scene = placeholderScene();
+        case kTable:
+            scene = GamePlay::scene(argument);
             break;
         default:
             return;  // numbers without a screen change nothing else

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "table/overlays/TableOverlay.h"
+
+namespace engine {
+class CheckBox;
+}
+
+// Overlay 18 (state 9): the player's friends with a check box each, "sendReq" to invite the
+// checked ones and the close button "back". Sending the invitations comes with the social
+// features; the table only watches how many boxes are checked.
+class InviteOverlay : public TableOverlay {
+  public:
+    static InviteOverlay* create(const ButtonCallback& onOption);
+
+    int checkedCount() const;
+    // Enabled at full opacity, or disabled at opacity 150.
+    void setSendEnabled(bool enabled);
+    engine::MenuItemSprite* sendButton() const { return _send; }
+    const std::vector<engine::CheckBox*>& boxes() const { return _boxes; }
+
+  private:
+    explicit InviteOverlay(const ButtonCallback& onOption);
+    engine::MenuItemSprite* _send = nullptr;
+    std::vector<engine::CheckBox*> _boxes;
+};

@@ -1,0 +1,131 @@
+#include "tests/screens/table/TableFixture.h"
+
+#include <filesystem>
+
+#include <rapidjson/document.h>
+
+#include "app/BuildSettings.h"
+#include "app/Extras.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/services/UserDefault.h"
+#include "net/SEngineIO.h"
+
+void TableTest::SetUp() {
+    BuildSettings::reset();
+    // Nothing listens there: photo requests fail at once.
+    BuildSettings::set("gameServerPort", "1");
+    const std::string storePath = harness::Harness::outputDir() + "/table-" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                  ".sqlite";
+    std::filesystem::remove(storePath);
+    engine::UserDefault::getInstance().setStorePath(storePath);
+
+    GameController* controller = gc();
+    delete controller->extras;
+    host = new RecordingExtras();
+    host->text = "DEVICE1234";
+    controller->extras = Extras::createWith(host);
+    controller->currentScene = 2;
+    controller->previousScene = 2;
+    controller->showConnectionError = false;
+    controller->isLowChips = false;
+    controller->lastSessionResult = 0;
+    controller->playMode = "normalPlay";
+    controller->friendsData.clear();
+    controller->setStringForKey("userID", kMe);
+    controller->setIntegerForKey("TBUYIN", 1000);
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("card.plist"));
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("spriteSheet.plist"));
+
+    SEngineIO* engine = io();
+    engine->connectAsFB("Ann", "-", "token-1", "fb-1");
+    ASSERT_NE(socket(), nullptr);
+    socket()->injectConnect();
+    inject(std::string("{\"en\":\"SIGNUP\",\"data\":{\"_id\":\"") + kMe + "\",\"chips\":50000}}");
+    ASSERT_EQ(engine->connectionState, 2);
+    socket()->clearEmitted();
+}
+
+void TableTest::TearDown() {
+    SEngineIO::destroyInstance();
+    engine::UserDefault::getInstance().close();
+}
+
+GamePlay* TableTest::openTable(int mode) {
+    gc()->createScene(GameController::kTable, mode);
+    harness.step();
+    return table();
+}
+
+void TableTest::inject(const std::string& plainJson) {
+    socket()->injectEvent("res", io()->encryptClientString(plainJson));
+    harness.step();
+}
+
+std::string TableTest::roomData(const std::vector<SeatSpec>& seats, int tableNumber,
+                                const std::string& extra) {
+    std::string data =
+        "{\"_id\":\"room-1\",\"property\":{\"maxUser\":" + std::to_string(seats.size()) +
+        ",\"turnTimer\":20,\"tnumber\":" + std::to_string(tableNumber) +
+        "},\"bv\":500,\"mbet\":64000,\"mblinds\":4,\"plimit\":512000,"
+        "\"ttype\":\"PU\"";
+    for (size_t i = 0; i < seats.size(); ++i) {
+        const SeatSpec& s = seats[i];
+        data += ",\"u" + std::to_string(i + 1) + "\":";
+        if (s.id.empty()) {
+            data += "{\"lock\":0}";
+            continue;
+        }
+        data += "{\"lock\":1,\"id\":\"" + s.id + "\",\"un\":\"" + s.name +
+                "\",\"chips\":" + std::to_string(s.chips) +
+                ",\"isRobot\":" + std::to_string(s.isRobot) + ",\"rtype\":\"" + s.rtype +
+                "\",\"isScrb\":true,\"isJoin\":true}";
+    }
+    return data + extra + "}";
+}
+
+void TableTest::seat(const std::vector<SeatSpec>& seats, const std::string& extra) {
+    inject("{\"en\":\"PLAY\",\"data\":" + roomData(seats, 2, extra) + "}");
+}
+
+void TableTest::seatAtTable(int mySeat, const std::vector<int>& others) {
+    std::vector<SeatSpec> seats(GamePlay::kSeats);
+    seats[mySeat] = {kMe, "Ann"};
+    for (int index : others)
+        seats[index] = {"robot-" + std::to_string(index), "Robo" + std::to_string(index), 8000, 1};
+    seat(seats);
+    ASSERT_EQ(table()->gameState(), GamePlay::kTableInfo);
+    table()->backBtnCallBack(nullptr);
+    ASSERT_EQ(table()->gameState(), GamePlay::kTable);
+    socket()->clearEmitted();
+}
+
+std::vector<std::string> TableTest::sentCodes() const {
+    std::vector<std::string> codes;
+    for (const auto& [event, text] : socket()->emitted()) {
+        rapidjson::Document d;
+        d.Parse(io()->decryptServerString(text).c_str());
+        if (!d.HasParseError() && d.IsObject() && d.HasMember("en") && d["en"].IsString())
+            codes.push_back(d["en"].GetString());
+    }
+    return codes;
+}
+
+std::string TableTest::lastSent(const std::string& code) const {
+    std::string found;
+    for (const auto& [event, text] : socket()->emitted()) {
+        const std::string plain = io()->decryptServerString(text);
+        const std::string prefix = "{\"en\":\"" + code + "\",\"data\":";
+        if (plain.compare(0, prefix.size(), prefix) == 0)
+            found = plain.substr(prefix.size(), plain.size() - prefix.size() - 1);
+    }
+    return found;
+}
+
+bool TableTest::hostCalled(const std::string& call) const {
+    for (const auto& c : host->calls) {
+        if (c == call) return true;
+    }
+    return false;
+}
