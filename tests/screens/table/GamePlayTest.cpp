@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         SeatRequestCase{"private", 0, "PRR", R"({"bv":"5000","maxUser":"5"})", "Private_table"},
         SeatRequestCase{"", 0, "", "", ""},
         SeatRequestCase{"normalPlay", 5, "JRB", R"({"isSubscribe":"true","roomId":"room-77"})",
-                        ""}));
+                        ""}),
+    [](const ::testing::TestParamInfo<SeatRequestCase>& info) {
+        return std::string(*info.param.code ? info.param.code : "Nothing") + "Mode" +
+               std::to_string(info.param.mode) + "_" + std::to_string(info.index);
+    });
 
 TEST_F(TableTest, SeatsRotateAroundTheLocalPlayerAndTheInfoShowsTheTable) {
     openTable();

@@ -162,7 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BackKeyCase{GamePlay::kGifts, GamePlay::kTable, false},
                       BackKeyCase{GamePlay::kSettings, GamePlay::kTable, false},
                       BackKeyCase{GamePlay::kSwitchingRoom, GamePlay::kSwitchingRoom, false},
-                      BackKeyCase{GamePlay::kLowChips, GamePlay::kLowChips, false}));
+                      BackKeyCase{GamePlay::kLowChips, GamePlay::kLowChips, false}),
+    [](const ::testing::TestParamInfo<BackKeyCase>& info) {
+        return "State" + std::to_string(info.param.from) +
+               (info.param.privateTable ? "Private" : "");
+    });
 
 TEST_F(OverlayStates, SettingsSwitchesFlipTheirStoredSettings) {
     GamePlay* t = table();
