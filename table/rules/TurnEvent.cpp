@@ -8,8 +8,8 @@ namespace {
 
 enum class SeatField { Absent, Good, Bad };
 
-// A seat number field where 0 means "no seat"; a bad one is logged and left at 0.
-SeatField readTurnSeat(const rapidjson::Value& data, const char* name, int& out) {
+// A seat number field where 0 means "no seat"; a bad one is logged and left out.
+SeatField readTurnSeat(const rapidjson::Value& data, const char* name, std::optional<int>& out) {
     int number = 0;
     if (!JsonRead::readInt(data, name, number)) return SeatField::Absent;
     if (number == 0 || isSeatNumber(number)) {

@@ -16,9 +16,10 @@ struct NextUserFlags {
 };
 
 struct TurnEvent {
-    // Seat numbers 1 to 5; 0 when absent, none, or outside 1 to 5 (dropped with a log line).
-    int currentTurn = 0;
-    int nextTurn = 0;
+    // Seat numbers 1 to 5, or 0 for none; nothing when absent or outside 0 to 5 (dropped with
+    // a log line).
+    std::optional<int> currentTurn;
+    std::optional<int> nextTurn;
     std::optional<bool> blind;  // the acting seat still plays blind
     std::optional<int> potChips;
     int amount = 0;  // what the acting seat paid

@@ -34,7 +34,8 @@ TEST(TurnEvent, ReadsEveryField) {
 TEST(TurnEvent, AbsentFieldsAreNoneOrZero) {
     const std::optional<TurnEvent> e = read(R"({"nturn":1,"side_show":false})");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->currentTurn, 0);
+    EXPECT_FALSE(e->currentTurn);
+    EXPECT_EQ(e->nextTurn, 1);
     EXPECT_FALSE(e->blind);
     EXPECT_FALSE(e->potChips);
     EXPECT_EQ(e->amount, 0);
@@ -46,25 +47,26 @@ TEST(TurnEvent, SeatNumbersOutsideTheTableAreDroppedOneByOne) {
     const struct {
         const char* json;
         bool read;
-        int current;
+        int current;  // -1: left out
         int next;
     } kCases[] = {
         {R"({"cturn":0,"nturn":0})", true, 0, 0},  // the round is over
         {R"({"cturn":5,"nturn":1})", true, 5, 1},
-        {R"({"cturn":6,"nturn":2})", true, 0, 2},
-        {R"({"cturn":3,"nturn":-1})", true, 3, 0},
-        {R"({"cturn":0,"nturn":9})", true, 0, 0},  // cturn 0 is a good "none"
+        {R"({"cturn":6,"nturn":2})", true, -1, 2},
+        {R"({"cturn":3,"nturn":-1})", true, 3, -1},
+        {R"({"cturn":0,"nturn":9})", true, 0, -1},  // cturn 0 is a good "none"
         {R"({"cturn":6,"nturn":7})", false, 0, 0},
         {R"({"cturn":-4})", false, 0, 0},
         {R"({"nturn":2147483647})", false, 0, 0},
-        {R"({"cturn":"2","nturn":2})", true, 0, 2},  // text is no number
+        {R"({"cturn":"2","nturn":2})", true, -1, 2},  // text is no number
+        {R"({"side_show":false})", true, -1, -1},
     };
     for (const auto& c : kCases) {
         const std::optional<TurnEvent> e = read(c.json);
         ASSERT_EQ(e.has_value(), c.read) << c.json;
         if (!e) continue;
-        EXPECT_EQ(e->currentTurn, c.current) << c.json;
-        EXPECT_EQ(e->nextTurn, c.next) << c.json;
+        EXPECT_EQ(e->currentTurn.value_or(-1), c.current) << c.json;
+        EXPECT_EQ(e->nextTurn.value_or(-1), c.next) << c.json;
     }
 }
 
