@@ -132,8 +132,9 @@ void GamePlay::onPlayerTurn(int status, SEngineIO::Document& document) {
     // 7. The timer ring moves on.
     if (acting) acting->hide_D();
     if (next) next->show_D();
-    // 8. and 9.: the local turn, or the next seat's header.
-    if (next && turn->nextTurn == localNumber) {
+    // 8. and 9.: the local turn, or the next seat's header. A watcher's old seat number may
+    // belong to somebody else by now: the panel is for a seated player only.
+    if (next && turn->nextTurn == localNumber && !state.spectator) {
         if (state.gameState != kTable) remindOfTurn();
         next->setHeader(turnHeader(*next));
         BettingPanel* panel = overlays.betting;

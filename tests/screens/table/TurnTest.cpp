@@ -102,4 +102,15 @@ TEST_F(Turns, TheClientNeverMovesOnItsOwnWhenTheTurnRunsOut) {
     EXPECT_TRUE(seatAt(1).timerPanel->isVisible());
 }
 
+TEST_F(Turns, AWatchersOldSeatNumberBringsNoPanel) {
+    startRound(0, {1, 2});
+    inject(std::string(R"({"en":"USR","data":{"sno":1,"id":")") + kMe +
+           R"(","un":"Ann","isJoin":true,"crown_seat":0}})");
+    ASSERT_TRUE(t().state.spectator);
+    myTurn(1, 100, true, false, false, false, 3);
+    harness.advance(0.6);
+    EXPECT_TRUE(panel().isParked());
+    EXPECT_TRUE(seatAt(0).timerPanel->isVisible());
+}
+
 }  // namespace
