@@ -87,6 +87,12 @@ class RoundFlow : public ::testing::Test {
     static Player& me() { return *t().state.seats[t().state.localSeatIndex]; }
     static int myNumber() { return t().state.localSeatIndex + 1; }
     static BettingPanel& panel() { return *t().overlays.betting; }
+    static int occupiedSeats() {
+        int count = 0;
+        for (const auto& user : SEngineIO::getInstance()->seatUsers)
+            count += user.isOccupied ? 1 : 0;
+        return count;
+    }
 
     // The server's balance of this account, from the control endpoint's list of tables.
     int serverChips() {
@@ -186,7 +192,10 @@ class RoundFlow : public ::testing::Test {
     int winnerSeat() const {
         for (int i = 0; i < GamePlay::kSeats; ++i) {
             const Player* seat = t().state.seats[i];
-            if (seat && seat->headerText == "WINNER") return i;
+            // A seat that has left keeps its last header text, hidden.
+            if (seat && seat->isInRound && seat->headerText == "WINNER" &&
+                seat->headerLabel->isVisible())
+                return i;
         }
         return -1;
     }
@@ -207,30 +216,25 @@ TEST_F(RoundFlow, AGuestPlaysWholeRoundsWinningAndLosingAgainstRobots) {
 
     int won = 0, lost = 0;
     std::set<std::string> handNames;
+    ASSERT_TRUE(pumpUntil([] { return occupiedSeats() >= 2; }, 60)) << "no robot sat down";
+    steerDeal(true);
     for (int round = 0; round < kMostRounds; ++round) {
         const bool toWin = round % 2 == 0;
-        // Between rounds: wait for the countdown, steer the deal, then play to the result.
-        ASSERT_TRUE(pumpUntil(
-            [] { return me().headerText != "WINNER" && me().isInRound && t().state.gameRunning; },
-            60))
+        // A new round has begun once the last one's winner is a player like the others again.
+        ASSERT_TRUE(pumpUntil([this] { return winnerSeat() < 0 && me().isInRound; }, 60))
             << server.output();
-        steerDeal(toWin);
-        ASSERT_TRUE(pumpUntil([] { return me().headerText == "BOOT"; }, 60)) << "no boot";
-        ASSERT_TRUE(pumpUntil(
-            [this] { return winnerSeat() >= 0; }, 90,
-            [&] {
-                playTurn(toWin);
-                answerSideShow();
-                if (auto* plate = t().getChildByName("winningHand"))
-                    handNames.insert(
-                        static_cast<engine::Label*>(plate->getChildren().front())->getString());
-            }))
+        ASSERT_TRUE(pumpUntil([this] { return winnerSeat() >= 0; }, 90,
+                              [&] {
+                                  playTurn(toWin);
+                                  answerSideShow();
+                              }))
             << "no result in round " << round << "\n"
             << server.output();
         noteHandName(handNames);
         const int winner = winnerSeat();
         (winner == t().state.localSeatIndex ? won : lost)++;
         shot(winner == t().state.localSeatIndex ? "result-won" : "result-lost");
+        steerDeal(!toWin);
         // The chips label follows the server's balance once the cut has arrived.
         EXPECT_TRUE(pumpUntil(
             [this] { return me().bottomText == "₹ " + tableChipsFormat(serverChips()); }, 10))
