@@ -7,7 +7,10 @@
 // actions), GamePlay_buttons.cpp (table buttons and overlay handlers), GamePlay_input.cpp
 // (listeners, touch, back key, connection loss), GamePlay_seating.cpp (seat list, stand up,
 // sit down), GamePlay_arrivals.cpp (users joining and leaving), GamePlay_dealer.cpp
-// (countdown, dealer message, crown, amounts).
+// (countdown, dealer message, crown, amounts), GamePlay_betting.cpp (the betting buttons and
+// the see button), GamePlay_turns.cpp (round listeners, turns, moves, the message plate and
+// the pot), GamePlay_sideshow.cpp (side-show requests, answers and cards),
+// GamePlay_results.cpp (boot, deal, own cards, the result, chips and level).
 
 #include <array>
 #include <string>
@@ -17,6 +20,7 @@
 #include "engine/base/Layer.h"
 #include "net/ListenerSlots.h"
 #include "net/SEngineIO.h"
+#include "table/rules/SideShow.h"
 
 namespace engine {
 class Label;
@@ -41,6 +45,7 @@ class ProfileCards;
 class SettingsOverlay;
 class SideShowRequestOverlay;
 class TableInfoOverlay;
+struct NextUserFlags;
 
 class GamePlay : public engine::Layer {
   public:
@@ -201,6 +206,44 @@ class GamePlay : public engine::Layer {
     // Removes the five seat panels and the see button (a room switch, a new seating).
     void removeSeats();
 
+    // --- betting buttons (GamePlay_betting.cpp) ---
+    void blindBtnCallBack(engine::Ref* sender);
+    void chaalBtnCallBack(engine::Ref* sender);
+    void packBtnCallBack(engine::Ref* sender);
+    void showBtnCallBack(engine::Ref* sender);
+    void sideShowBtnCallBack(engine::Ref* sender);
+    void plusChalBtnCallBack(engine::Ref* sender);
+    void minusChalBtnCallBack(engine::Ref* sender);
+    void seeBtnCallBack(engine::Ref* sender);
+    void showSeeBtn(float dt);
+
+    // --- turns and moves (GamePlay_turns.cpp) ---
+    void createRoundListeners();
+    void onPlayerTurn(int status, SEngineIO::Document& document);
+    void onPlayerMove(int status, SEngineIO::Document& document);
+    void onShowCardInfo(int status, SEngineIO::Document& document);
+    void onUserPack(int status, SEngineIO::userInfo user);
+    void sideShowInfoMsgShow(std::string text);
+    void setTableChips(std::string text);
+
+    // --- side show (GamePlay_sideshow.cpp) ---
+    void onSideShowRequest(int status, SEngineIO::Document& document);
+    void onSideShowProcess(int status, SEngineIO::Document& document);
+    void onSideShowCard(int status, SEngineIO::Document& document);
+    void sideShowAcceptCallBack(engine::Ref* sender);
+    void sideShowDeclineCallBack(engine::Ref* sender);
+    void hideSideShowPlayerCard(int seatIndex);
+
+    // --- round results (GamePlay_results.cpp) ---
+    void onCollectBootAmount(int status, SEngineIO::Document& document);
+    void onPlayerTableCard(int status, SEngineIO::Document& document);
+    void onShowCard(int status, SEngineIO::Document& document);
+    void onGameWin(int status, SEngineIO::Document& document);
+    void onUserChipsCut(int status, SEngineIO::Document& document);
+    void onTournamentUserChipsCut(int status, SEngineIO::Document& document);
+    void onLevelUp(int status, SEngineIO::Document& document);
+    void displayWinningType(std::string code);
+
     State state;
     Nodes nodes;
     Overlays overlays;
@@ -223,6 +266,19 @@ class GamePlay : public engine::Layer {
     void leaveForLogin();
     // The waiting label's text, its plate kept centred behind it.
     void setWaitingText(const std::string& text);
+
+    // Round helpers (GamePlay_betting.cpp, _turns, _sideshow, _results).
+    void setStake(int stake);
+    void sendLocalMove(bool sideShow, bool show, bool pack);
+    void offerMoves(const NextUserFlags& flags);
+    void remindOfTurn();
+    // The name of the user on a seat, as the seat list has it ("" for none).
+    std::string seatName(int seatIndex) const;
+    RoundSeats roundSeats() const;
+    // Sets a seat's cards from an array of card texts; a text that is no card is logged and
+    // leaves its card as it was.
+    void setSeatCards(int seatIndex, const rapidjson::Value& cards, int seatNumber);
+    void celebrateWinner(const rapidjson::Value& winner, int winnings);
 
     ListenerSlots _slots;
 };

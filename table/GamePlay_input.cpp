@@ -74,6 +74,7 @@ void GamePlay::createAllListener() {
                 [this](int status, IO::roomInfo room, Users users) {
                     onJoinRoomWithRoomIDDone(status, std::move(room), std::move(users));
                 });
+    createRoundListeners();
 }
 
 void GamePlay::removeAllListener() {

@@ -50,7 +50,14 @@ const std::map<int, OverlayBuilder>& builders() {
         {13,
          {6,
           [](GamePlay& t) -> engine::Node* {
-              return t.overlays.betting = BettingPanel::create();
+              return t.overlays.betting =
+                         BettingPanel::create({bind(t, &GamePlay::sideShowBtnCallBack),
+                                               bind(t, &GamePlay::packBtnCallBack),
+                                               bind(t, &GamePlay::minusChalBtnCallBack),
+                                               bind(t, &GamePlay::plusChalBtnCallBack),
+                                               bind(t, &GamePlay::blindBtnCallBack),
+                                               bind(t, &GamePlay::chaalBtnCallBack),
+                                               bind(t, &GamePlay::showBtnCallBack)});
           }}},
         {14,
          {12,
@@ -60,8 +67,9 @@ const std::map<int, OverlayBuilder>& builders() {
         {15,
          {6,
           [](GamePlay& t) -> engine::Node* {
-              // Answering a side show comes with the turn handling.
-              return t.overlays.sideShow = SideShowRequestOverlay::create(nullptr, nullptr);
+              return t.overlays.sideShow = SideShowRequestOverlay::create(
+                         bind(t, &GamePlay::sideShowAcceptCallBack),
+                         bind(t, &GamePlay::sideShowDeclineCallBack));
           }}},
         {16,
          {11,

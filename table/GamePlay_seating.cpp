@@ -139,8 +139,8 @@ void GamePlay::seatFromList(const std::vector<SEngineIO::userInfo>& users) {
         seat->isPacked = false;
         seat->isInRound = true;
         seat->localSeatIndex = local;
-        // Seeing the cards comes with the turn handling, which gives the button its handler.
-        nodes.seeButton = frameButton("see_button.png", nullptr);
+        nodes.seeButton =
+            frameButton("see_button.png", [this](engine::Ref* s) { seeBtnCallBack(s); });
         nodes.seeButton->setName("see_button");
         nodes.seeButton->setPosition(window.width / 2 + 62, window.height / 2 - 200);
         showButton(nodes.seeButton, false);

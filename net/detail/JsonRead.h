@@ -56,6 +56,18 @@ inline bool readIfNumber(const Value& object, const char* key, int32_t& out) {
     out = asInt(v);
     return true;
 }
+inline bool readIfBool(const Value& object, const char* key, bool& out) {
+    const Value* v = member(object, key);
+    if (!v || !v->IsBool()) return false;
+    out = v->GetBool();
+    return true;
+}
+inline bool readIfDouble(const Value& object, const char* key, double& out) {
+    const Value* v = member(object, key);
+    if (!v || !v->IsNumber()) return false;
+    out = v->GetDouble();
+    return true;
+}
 inline bool readIfString(const Value& object, const char* key, std::string& out) {
     const Value* v = member(object, key);
     if (!v || !v->IsString()) return false;

@@ -24,11 +24,13 @@ std::string shortForm(const std::string& digits) {
     }
 }
 
-// The magnitude's digits (INT32_MIN has no positive int32), and the sign to put in front.
-std::string digitsOf(int32_t amount, std::string& sign) {
-    const int64_t wide = amount;
-    sign = wide < 0 ? "-" : "";
-    return std::to_string(wide < 0 ? -wide : wide);
+// The magnitude's digits (the most negative value has no positive twin of its type), and the
+// sign to put in front.
+std::string digitsOf(int64_t amount, std::string& sign) {
+    sign = amount < 0 ? "-" : "";
+    const uint64_t magnitude =
+        amount < 0 ? ~static_cast<uint64_t>(amount) + 1 : static_cast<uint64_t>(amount);
+    return std::to_string(magnitude);
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ std::string seatChipsFormat(int32_t amount) {
     return sign + shortForm(digits);
 }
 
-std::string tableChipsFormat(int32_t amount) {
+std::string tableChipsFormat(int64_t amount) {
     std::string sign;
     const std::string digits = digitsOf(amount, sign);
     // Crores keep every digit in front of the point, so 214 crores do not read as 21.

@@ -10,5 +10,6 @@
 
 // The seat panel's form: nine digits and more stay unchanged.
 std::string seatChipsFormat(int32_t amount);
-// The table's form: nine digits give "12.34 Cr", ten digits "214.74 Cr".
-std::string tableChipsFormat(int32_t amount);
+// The table's form: nine digits give "12.34 Cr", ten digits "214.74 Cr". It takes 64-bit
+// amounts, so a pot worked out in 64 bits (boot times seats) is shown as it is.
+std::string tableChipsFormat(int64_t amount);

@@ -125,12 +125,13 @@ TempDir::~TempDir() {
     if (!_path.empty()) fs::remove_all(_path, ignored);
 }
 
-DevServer::DevServer(const std::string& configJson) {
+DevServer::DevServer(const std::string& configJson, double speed) {
     if (_data.path().empty()) return;
     _outputFile = _data.path() + "/devserver.out";
     std::vector<std::string> argv = {"node",   sourceDir() + "/devserver", "--port", "0",
                                      "--data", _data.path() + "/server",   "--test", "--seed",
                                      "7"};
+    if (speed != 1) argv.insert(argv.end(), {"--speed", std::to_string(speed)});
     fs::create_directories(_data.path() + "/server");
     if (!configJson.empty()) {
         writeFile(_data.path() + "/server.json", configJson);

@@ -32,10 +32,11 @@ class TempDir {
     std::string _path;
 };
 
-// `node devserver --test` on port 0, stopped by the destructor.
+// `node devserver --test` on port 0, stopped by the destructor; `speed` divides the server's
+// timers and robot delays.
 class DevServer {
   public:
-    explicit DevServer(const std::string& configJson = "");
+    explicit DevServer(const std::string& configJson = "", double speed = 1);
     ~DevServer();
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;

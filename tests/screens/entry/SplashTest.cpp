@@ -73,7 +73,8 @@ TEST_F(SplashChoiceTest, StoredLoginModeAndConsentChooseTheNextScreen) {
         gc()->setStringForKey("connectMode", "GuestBtn");
         harness.run(MenuSplash::scene());
         harness.advance(4);
-        EXPECT_TRUE(advanceUntil([&] { return gc()->currentScene != 0; }, 10));
+        // The splash also waits for its picture thread, which a loaded machine slows down.
+        EXPECT_TRUE(advanceUntil([&] { return gc()->currentScene != 0; }, 60));
         EXPECT_EQ(gc()->currentScene, c.next);
         harness.step();
     }

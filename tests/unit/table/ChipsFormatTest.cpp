@@ -43,4 +43,10 @@ TEST(ChipsFormat, BothVariantsByNumberOfDigits) {
     }
 }
 
+TEST(ChipsFormat, TableFormOfAmountsBeyond32Bits) {
+    EXPECT_EQ(tableChipsFormat(int64_t{INT32_MAX} * 5), "1073.74 Cr");
+    EXPECT_EQ(tableChipsFormat(INT64_MAX), "922337203685.47 Cr");
+    EXPECT_EQ(tableChipsFormat(INT64_MIN), "-922337203685.47 Cr");
+}
+
 }  // namespace
