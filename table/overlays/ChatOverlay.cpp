@@ -116,6 +116,7 @@ void ChatOverlay::appendHistory(const std::string& text, bool own) {
     engine::Scale9Sprite* bubble = engine::Scale9Sprite::create("chatMsg.png");
     bubble->setContentSize(kBubbleSize);
     bubble->setColor(kBubbleTint);
+    bubble->setCascadeColorEnabled(false);  // the tint is the bubble's, not the text's
     bubble->setPositionX(own ? kOwnBubbleX : kOtherBubbleX);
     engine::Label* label = engine::Label::createWithTTF(
         text, "ARJULIAN.ttf", 30, engine::Size(kBubbleSize.width - 30, kBubbleSize.height - 15),
