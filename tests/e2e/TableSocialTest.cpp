@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
@@ -11,10 +12,12 @@
 #include "engine/services/FileUtils.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
+#include "net/detail/JsonRead.h"
 #include "table/overlays/ChatOverlay.h"
 #include "table/overlays/GiftOverlay.h"
 #include "table/overlays/ProfileCards.h"
 #include "table/rules/NameFormat.h"
+#include "table/rules/SeatStatistics.h"
 #include "tests/e2e/TableFlowFixture.h"
 
 namespace {
@@ -147,18 +150,46 @@ TEST_F(TableSocial, ATipIsThankedByTheDealer) {
 
 TEST_F(TableSocial, AProfileCardShowsTheServersStatistics) {
     GamePlay* t = table();
-    ASSERT_TRUE(inState(GamePlay::kTable));
-    const int robot = robotSeat();
-    const std::string name = userAt(robot).userName;
-    ASSERT_TRUE(harness.tap(t->state.seats[robot]->background));
-    ASSERT_EQ(t->gameState(), GamePlay::kProfile);
     ProfileCards* cards = t->overlays.profile;
-    ASSERT_TRUE(pumpUntil([cards, robot] {
-        return cards->chips(robot)->getString().rfind("Chips: ₹ ", 0) == 0;
-    })) << "no statistics arrived";
-    EXPECT_EQ(cards->name(robot)->getString(), cutName(name, 16, 18, ".."));
-    EXPECT_EQ(cards->handsWon(robot)->getString().rfind("Hands Won: ", 0), 0u);
-    EXPECT_GE(std::stoi(cards->level(robot)->getString()), 1);
+    // What the server answered, seen on its way to the table.
+    struct Answer {
+        int seat = -1, won = 0, played = 0, level = 0, chipsWon = 0;
+        std::string name;
+    };
+    auto answer = std::make_shared<Answer>();
+    SEngineIO* io = SEngineIO::getInstance();
+    const SEngineIO::DocumentListener tableSlot = io->tableUserInfoListener;
+    ASSERT_TRUE(tableSlot);
+    io->tableUserInfoListener = [answer, tableSlot](int status, SEngineIO::Document& document) {
+        const json::Value* data = json::member(document, "data");
+        if (status == 0 && data) {
+            answer->seat = json::asInt(json::member(data, "sno")) - 1;
+            answer->won = json::asInt(json::member(data, "roundW"));
+            answer->played = json::asInt(json::member(data, "roundP"));
+            answer->level = json::asInt(json::member(data, "cli"));
+            answer->chipsWon = json::asInt(json::member(data, "aWinC"));
+            answer->name = json::asString(json::member(data, "un"));
+        }
+        tableSlot(status, document);
+    };
+    // Robots may leave between rounds; a seat emptied before the answer is asked of another.
+    for (int attempt = 0; attempt < 3 && answer->seat < 0; ++attempt) {
+        ASSERT_TRUE(inState(GamePlay::kTable));
+        ASSERT_TRUE(pumpUntil([] { return robotSeat() >= 0; }));
+        ASSERT_TRUE(harness.tap(t->state.seats[robotSeat()]->background));
+        ASSERT_EQ(t->gameState(), GamePlay::kProfile);
+        if (!pumpUntil([answer] { return answer->seat >= 0; }, 10))
+            t->profileCloseCallBack(nullptr);
+    }
+    io->tableUserInfoListener = tableSlot;
+    ASSERT_GE(answer->seat, 0) << "no statistics arrived";
+    const int seat = answer->seat;
+    EXPECT_TRUE(harness::Harness::isShown(cards->card(seat)));
+    EXPECT_EQ(cards->name(seat)->getString(), cutName(answer->name, 16, 18, ".."));
+    EXPECT_EQ(cards->handsWon(seat)->getString(),
+              statistics::handsWonText(answer->won, answer->played));
+    EXPECT_EQ(cards->level(seat)->getString(), std::to_string(answer->level));
+    EXPECT_EQ(cards->chipsWon(seat)->getString(), statistics::chipsWonText(answer->chipsWon));
     harness.capture("table-e2e/profile-robot.png");
 }
 
