@@ -239,7 +239,6 @@ class GamePlay : public engine::Layer {
     void onTableUserInfo(int status, SEngineIO::Document& document);
     void onPhotoDownload(int status, std::string userId, SEngineIO::PhotoTexture texture,
                          SEngineIO::PhotoFailure failure);
-    void onGetUserInfo(int, SEngineIO::userData) {}
     // Gifts.
     void loadGiftCatalogue();
     void giftOptionSelection(engine::Ref* sender);

@@ -22,8 +22,6 @@ void GamePlay::createSocialListeners() {
         [this](int status, std::string userId, IO::PhotoTexture texture, IO::PhotoFailure failure) {
             onPhotoDownload(status, std::move(userId), std::move(texture), failure);
         });
-    _slots.take(&IO::getUserInfoListener,
-                [this](int status, IO::userData user) { onGetUserInfo(status, std::move(user)); });
     _slots.take(&IO::sendGiftListener,
                 [this](int status, Doc& document) { onSendGift(status, document); });
     _slots.take(&IO::sendGiftInfoListener,
