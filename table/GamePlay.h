@@ -21,8 +21,10 @@
 #include "net/ListenerSlots.h"
 #include "net/SEngineIO.h"
 #include "table/rules/SideShow.h"
+#include "table/rules/PhotoRetries.h"
 
 namespace engine {
+class EditBox;
 class Label;
 class Menu;
 class MenuItemSprite;
@@ -243,6 +245,57 @@ class GamePlay : public engine::Layer {
     void onTournamentUserChipsCut(int status, SEngineIO::Document& document);
     void onLevelUp(int status, SEngineIO::Document& document);
     void displayWinningType(std::string code);
+    // ==== Social features: chat and private messages (GamePlay_chat.cpp), profile cards and
+    // photos (_profile.cpp), gifts (_gifts.cpp), the dealer tip (_tip.cpp), inviting friends
+    // (_invite.cpp), friend notices (_notices.cpp), their network slots (_socialSlots.cpp). ====
+    static constexpr size_t kChatHistoryLimit = 100;
+    struct Social {
+        std::vector<std::string> quickMessages;
+        // The chat history, oldest first, at most kChatHistoryLimit: the texts and, for each,
+        // 0 for the local user's own and 1 for others'.
+        std::vector<std::string> chatTexts;
+        std::vector<int> chatFlags;
+        std::string pendingPrivateMessage;
+        int selectedGift = 1;  // from 1, in catalogue order
+        PhotoRetries photoRetries;
+    };
+    Social social;
+
+    void createSocialListeners();
+    // Chat.
+    void loadQuickMessages();
+    void chatListCallBack(engine::Ref* sender);
+    void editBoxEditingDidBegin(engine::EditBox* box);
+    void editBoxTextChanged(engine::EditBox* box);
+    void editBoxReturn(engine::EditBox* box);
+    void updateChatScroll(std::string text);
+    // Adds a message to the history, dropping the oldest beyond the limit.
+    void updatechatHistory(const std::string& text, bool own);
+    void sendPrivateMsgCallBack(engine::Ref* sender);
+    void onMsgRecive(int status, SEngineIO::userInfo sender, std::string text);
+    void onPrivateMsgRecive(int status, SEngineIO::userInfo sender, std::string text);
+    void onSendPrivateMsgDone(int status);
+    // Profile cards.
+    void openProfileLayerInfo(int seat);
+    void shareBtnCallBack(engine::Ref* sender);
+    void onTableUserInfo(int status, SEngineIO::Document& document);
+    void onPhotoDownload(int status, std::string userId, SEngineIO::PhotoTexture texture,
+                         SEngineIO::PhotoFailure failure);
+    // Gifts.
+    void loadGiftCatalogue();
+    void giftOptionSelection(engine::Ref* sender);
+    void giftBuyOption(engine::Ref* sender);
+    void onSendGift(int, SEngineIO::Document&) {}
+    void onSendGiftInfo(int status, SEngineIO::Document& document);
+    // Dealer tip.
+    void delarTipAnimation(float dt);
+    void onDelarTip(int status, SEngineIO::Document& document);
+    // Inviting friends.
+    void onSendNotificationToFriend(int status);
+    // Notices.
+    void onFriendRequest(int status, SEngineIO::Document& document);
+    void onOnlineFriendNotification(int status, std::string name, std::string id, int online);
+    // ==== end of the social features ====
 
     State state;
     Nodes nodes;

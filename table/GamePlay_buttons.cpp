@@ -9,7 +9,6 @@
 #include "table/GamePlay.h"
 #include "table/Player.h"
 #include "table/overlays/BettingPanel.h"
-#include "table/overlays/InviteOverlay.h"
 #include "table/overlays/LeaveOptionsOverlay.h"
 #include "table/overlays/LevelUpOverlay.h"
 #include "table/overlays/LowChipsOverlay.h"
@@ -187,18 +186,6 @@ void GamePlay::profileCloseCallBack(engine::Ref*) {
     if (state.gameState != kProfile) return;
     pressSound();
     setGameState(kTable);
-}
-
-void GamePlay::inviteFrndOption(engine::Ref* sender) {
-    if (state.gameState != kInvite) return;
-    pressSound();
-    if (senderName(sender) == "back") setGameState(kCloseInvite);
-}
-
-void GamePlay::tipOption(engine::Ref* sender) {
-    if (state.gameState != kDealerTip) return;
-    pressSound();
-    if (senderName(sender) == "TIP_BACK") setGameState(kTable);
 }
 
 void GamePlay::returnToTableSoon() {

@@ -43,6 +43,7 @@ void GamePlay::createAllListener() {
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch, this);
 
+    createSocialListeners();
     using IO = SEngineIO;
     using Users = std::vector<IO::userInfo>;
     _slots.take(&IO::internetOffListener, [this](int status) { onInternetOff(status); });
@@ -101,7 +102,7 @@ bool GamePlay::onTouchBegan(engine::Touch* touch, engine::Event*) {
         }
         if (touches(seat->background, touch) && !seat->nameLabel->getString().empty()) {
             state.selectedSeat = index;
-            overlays.profile->showCard(index);
+            openProfileLayerInfo(index);
             overlays.profile->name(index)->setString(seat->nameLabel->getString());
             SEngineIO::getInstance()->getTableUserInfo(index + 1);
             setGameState(kProfile);

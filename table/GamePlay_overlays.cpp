@@ -33,6 +33,14 @@ ButtonCallback bind(GamePlay& table, Handler handler) {
     return [&table, handler](engine::Ref* sender) { (table.*handler)(sender); };
 }
 
+TextBoxEvents textBoxEvents(GamePlay& table) {
+    TextBoxEvents events;
+    events.began = [&table](engine::EditBox* box) { table.editBoxEditingDidBegin(box); };
+    events.changed = [&table](engine::EditBox* box) { table.editBoxTextChanged(box); };
+    events.returned = [&table](engine::EditBox* box) { table.editBoxReturn(box); };
+    return events;
+}
+
 const std::map<int, OverlayBuilder>& builders() {
     static const std::map<int, OverlayBuilder> table = {
         {10,
@@ -62,7 +70,11 @@ const std::map<int, OverlayBuilder>& builders() {
         {14,
          {12,
           [](GamePlay& t) -> engine::Node* {
-              return t.overlays.chat = ChatOverlay::create(bind(t, &GamePlay::chatCloseCallBack));
+              t.overlays.chat =
+                  ChatOverlay::create({bind(t, &GamePlay::chatCloseCallBack),
+                                       bind(t, &GamePlay::chatListCallBack), textBoxEvents(t)});
+              t.loadQuickMessages();
+              return t.overlays.chat;
           }}},
         {15,
          {6,
@@ -74,8 +86,10 @@ const std::map<int, OverlayBuilder>& builders() {
         {16,
          {11,
           [](GamePlay& t) -> engine::Node* {
-              return t.overlays.profile =
-                         ProfileCards::create(bind(t, &GamePlay::profileCloseCallBack));
+              return t.overlays.profile = ProfileCards::create(
+                         {bind(t, &GamePlay::profileCloseCallBack),
+                          bind(t, &GamePlay::sendPrivateMsgCallBack),
+                          bind(t, &GamePlay::shareBtnCallBack), textBoxEvents(t)});
           }}},
         {17,
          {11,
@@ -104,9 +118,12 @@ const std::map<int, OverlayBuilder>& builders() {
         {21,
          {0,
           [](GamePlay& t) -> engine::Node* {
-              // Buying comes with the gifts; the close button is the table's back handler.
-              return t.overlays.gift =
-                         GiftOverlay::create(bind(t, &GamePlay::backBtnCallBack), nullptr);
+              // The close button is the table's back handler.
+              t.overlays.gift = GiftOverlay::create({bind(t, &GamePlay::backBtnCallBack),
+                                                     bind(t, &GamePlay::giftBuyOption),
+                                                     bind(t, &GamePlay::giftOptionSelection)});
+              t.loadGiftCatalogue();
+              return t.overlays.gift;
           }}},
         {24,
          {11,

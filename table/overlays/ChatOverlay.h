@@ -1,13 +1,56 @@
 #pragma once
 
-#include "table/overlays/TableOverlay.h"
+#include <deque>
+#include <string>
+#include <vector>
 
-// Overlay 14 (state 5): the table chat on "chatPanel.png" with its title "game_chat.png" and
-// a close button; the history, quick messages and input fields come with the chat itself.
+#include "table/overlays/TableOverlay.h"
+#include "table/overlays/TextBoxes.h"
+
+namespace engine {
+class EditBox;
+class ScrollView;
+}  // namespace engine
+
+// Overlay 14 (state 5): the table chat on "chatPanel.png": on the right the ready-made lines
+// under the box "addPublicChat" that adds one, on the left the history of bubbles (own ones to
+// the right) over the box "publicChat". The history is kept by the table; this view only
+// adds a bubble, drops the oldest and moves the others, never rebuilding the list.
 class ChatOverlay : public TableOverlay {
   public:
-    static ChatOverlay* create(const ButtonCallback& onClose);
+    struct Handlers {
+        ButtonCallback onClose;
+        ButtonCallback onQuickMessage;  // the sender's tag is the line's index
+        TextBoxEvents boxes;
+    };
+
+    static ChatOverlay* create(Handlers handlers);
+
+    // Rebuilds the ready-made lines, scrolled to the first.
+    void showQuickMessages(const std::vector<std::string>& lines);
+    // One more bubble at the end of the history, which then shows its end.
+    void appendHistory(const std::string& text, bool own);
+    void dropOldestHistory();
+    size_t historySize() const { return _bubbles.size(); }
+
+    engine::EditBox* chatBox() const { return _chatBox; }
+    engine::EditBox* addBox() const { return _addBox; }
+    engine::Sprite* addCover() const { return _addCover; }
+    engine::ScrollView* quickList() const { return _quickList; }
+    engine::ScrollView* history() const { return _history; }
 
   private:
-    explicit ChatOverlay(const ButtonCallback& onClose);
+    explicit ChatOverlay(Handlers handlers);
+    void buildQuickColumn();
+    void buildHistoryColumn();
+    void placeBubbles();
+
+    Handlers _handlers;
+    engine::Sprite* _border = nullptr;
+    engine::ScrollView* _quickList = nullptr;
+    engine::EditBox* _addBox = nullptr;
+    engine::Sprite* _addCover = nullptr;
+    engine::ScrollView* _history = nullptr;
+    engine::EditBox* _chatBox = nullptr;
+    std::deque<engine::Node*> _bubbles;
 };

@@ -9,8 +9,7 @@ class CheckBox;
 }
 
 // Overlay 18 (state 9): the player's friends with a check box each, "sendReq" to invite the
-// checked ones and the close button "back". Sending the invitations comes with the social
-// features; the table only watches how many boxes are checked.
+// checked ones and the close button "back"; the boxes are in the order of the friend list.
 class InviteOverlay : public TableOverlay {
   public:
     static InviteOverlay* create(const ButtonCallback& onOption);
