@@ -19,6 +19,11 @@
 #include "engine/base/Layer.h"
 #include "engine/services/HttpClient.h"
 #include "lobby/MenuMainState.h"
+// Complete types: the common close rules take these overlays as LobbyOverlay.
+#include "lobby/overlays/DailyBonusOverlay.h"
+#include "lobby/overlays/RewardedBonusPopup.h"
+#include "lobby/overlays/TableResultPopup.h"
+#include "lobby/overlays/VideoConfirmLayer.h"
 #include "net/ListenerSlots.h"
 #include "net/SEngineIO.h"
 
@@ -208,11 +213,11 @@ class MenuMain : public engine::Layer {
     LobbyOverlay* notificationLayer = nullptr;
     LobbyOverlay* profileLayer = nullptr;
     LobbyOverlay* profileEditLayer = nullptr;
-    LobbyOverlay* dailyBonusLayer = nullptr;
-    LobbyOverlay* resultLayer = nullptr;
+    DailyBonusOverlay* dailyBonusLayer = nullptr;
+    TableResultPopup* resultLayer = nullptr;
     GuestInstruction* instructionLayer = nullptr;
-    LobbyOverlay* videoConfirmLayer = nullptr;
-    LobbyOverlay* rewardedBonusLayer = nullptr;
+    VideoConfirmLayer* videoConfirmLayer = nullptr;
+    RewardedBonusPopup* rewardedBonusLayer = nullptr;
     LobbyOverlay* aboutLayer = nullptr;
     LobbyOverlay* deleteConfirmLayer = nullptr;
     LobbyOverlay* downloadLayer = nullptr;

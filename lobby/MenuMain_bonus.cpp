@@ -1,21 +1,58 @@
-// Daily bonus, rewarded video with its waiting clock, and the table-result popup.
-// Placeholder bodies: this section is built on its own branch and replaces this file whole.
+// The daily bonus: the six days shown at lobby construction when a bonus was paid at login,
+// collect, the coins and the count-up of the chips label to the balance.
 
+#include "app/GameController.h"
+#include "engine/render/Label.h"
+#include "engine/services/Log.h"
 #include "lobby/MenuMain.h"
 
-void MenuMain::initVideoClock() {}
-void MenuMain::createDailyBonus() {}
-void MenuMain::openBonusLayer() {}
-void MenuMain::collectBonusChipsCallBack(engine::Ref*) {}
-void MenuMain::hideBonusLayer(float) {}
-void MenuMain::freeChipsBtnCallBack(engine::Ref*) {}
-void MenuMain::createVideoConfirmLayer() {}
-void MenuMain::videoConfirmLayerCallBack(engine::Ref*) {}
-void MenuMain::enableRewardedBtn() {}
-void MenuMain::addRewardedChips() {}
-void MenuMain::loadVideoAds() {}
-void MenuMain::onRewardVideoBonus(int, std::string) {}
-void MenuMain::createRewardedBonus() {}
-void MenuMain::rewardBonusOkCallBack(engine::Ref*) {}
-void MenuMain::updateVideoBtnTimer(float) {}
-void MenuMain::gameWinInstruction() {}
+namespace {
+constexpr int kDailyBonusZ = 15;
+constexpr float kCountInterval = 0.05f;
+constexpr unsigned kCountRepeats = 20;  // 21 runs in all
+constexpr float kCountDelay = 1.1f;
+// The last coin lands, then the player sees the counted balance for a while.
+constexpr float kHideDelay =
+    (DailyBonusOverlay::kCoins - 1) * DailyBonusOverlay::kCoinSpacing + 2.5f;
+}  // namespace
+
+void MenuMain::createDailyBonus() {
+    GameController* gc = GameController::getInstance();
+    DailyBonusDays days;
+    days.currentDay = gc->getIntegerForKey("currentDay", 0);
+    days.currentDayChips = gc->getIntegerForKey("currentDayChips", 0);
+    days.dayChips = gc->dailyBonusChips;
+    dailyBonusLayer = DailyBonusOverlay::create(
+        days, [this](engine::Ref* sender) { collectBonusChipsCallBack(sender); });
+    addChild(dailyBonusLayer, kDailyBonusZ);
+    bonusChipsLabel = dailyBonusLayer->chipsLabel;
+    if (gc->getIntegerForKey("isBonus", 0) == 1) openBonusLayer();
+}
+
+void MenuMain::openBonusLayer() {
+    if (state.isDailyBonusOpen) return;
+    openOverlay(dailyBonusLayer, state.isDailyBonusOpen);
+    GameController::getInstance()->setIntegerForKey("isBonus", 0);
+}
+
+// No request: the server credited the bonus at login; the lobby only counts up to it.
+void MenuMain::collectBonusChipsCallBack(engine::Ref*) {
+    if (!state.isDailyBonusOpen) return;
+    GameController* gc = GameController::getInstance();
+    gc->playSFX("sfx_btn_press.mp3");
+    dailyBonusLayer->showCollected();
+    const int bonus = gc->getIntegerForKey("currentDayChips", 0);
+    engine::log("lobby: daily bonus of %d collected", bonus);
+    state.displayedChips -= bonus;
+    state.chipsCountStep = bonus / DailyBonusOverlay::kCoins;
+    schedule([this](float dt) { updateGame(dt); }, kCountInterval, kCountRepeats, kCountDelay,
+             "bonusCountUp");
+    scheduleOnce([this](float dt) { hideBonusLayer(dt); }, kHideDelay, "hideBonusLayer");
+}
+
+// The back key may have closed it already; then the lobby is not touched again.
+void MenuMain::hideBonusLayer(float) {
+    if (!state.isDailyBonusOpen) return;
+    engine::log("lobby: daily bonus closed at \"%s\"", bonusChipsLabel->getString().c_str());
+    closeOverlay(dailyBonusLayer, state.isDailyBonusOpen, false);
+}

@@ -1,0 +1,76 @@
+#include "lobby/overlays/VideoConfirmLayer.h"
+
+#include "engine/base/ActionInstant.h"
+#include "engine/base/ActionInterval.h"
+#include "engine/base/Director.h"
+#include "engine/base/Sprite.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+
+namespace {
+constexpr int kScaleTag = 0x10b2;
+}  // namespace
+
+VideoConfirmLayer* VideoConfirmLayer::create(int bonusChips, const ButtonCallback& onOption) {
+    auto* layer = new VideoConfirmLayer(bonusChips, onOption);
+    layer->autorelease();
+    return layer;
+}
+
+VideoConfirmLayer::VideoConfirmLayer(int bonusChips, const ButtonCallback& onOption)
+    : LobbyOverlay(false) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    // Grows from the middle of the screen, not from its corner.
+    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    setScale(0);
+
+    engine::Sprite* panel = engine::Sprite::create("instructionPanel.png");
+    panel->setPosition(visible.width / 2, visible.height / 2);
+    addChild(panel);
+    const engine::Size size = panel->getContentSize();
+
+    engine::Label* title = engine::Label::createWithTTF("zarnovi", "ARJULIAN.ttf", 30);
+    title->setPosition(size.width / 2, size.height - 33);
+    panel->addChild(title);
+
+    engine::Label* question = engine::Label::createWithTTF(
+        "watch a video and win chips worth " + std::to_string(bonusChips) + "?", "ARJULIAN.ttf", 30,
+        engine::Size(size.width - 50, 170), engine::TextHAlignment::CENTER,
+        engine::TextVAlignment::CENTER);
+    question->setName("question");
+    question->setPosition(size.width / 2, size.height / 2 - 20);
+    panel->addChild(question);
+
+    engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName("single_coin1.png");
+    coin->setPosition(size.width / 2 - 60, size.height / 2 + 13);
+    panel->addChild(coin);
+
+    okButton = frameButton("yes_button.png", onOption);
+    okButton->setName("ok");
+    okButton->setPosition(size.width / 2 + 90, size.height / 2 - 90);
+    cancelButton = frameButton("no_button.png", onOption);
+    cancelButton->setName("cancle");
+    cancelButton->setPosition(size.width / 2 - 90, size.height / 2 - 90);
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    menu->addChild(okButton);
+    menu->addChild(cancelButton);
+    panel->addChild(menu);
+}
+
+void VideoConfirmLayer::open() {
+    setVisible(true);
+    stopActionByTag(kScaleTag);
+    engine::Action* grow = engine::ScaleTo::create(kScaleSeconds, 1);
+    grow->setTag(kScaleTag);
+    runAction(grow);
+}
+
+void VideoConfirmLayer::close() {
+    stopActionByTag(kScaleTag);
+    engine::Action* shrink = engine::Sequence::create(engine::ScaleTo::create(kScaleSeconds, 0),
+                                                      engine::Hide::create(), nullptr);
+    shrink->setTag(kScaleTag);
+    runAction(shrink);
+}
