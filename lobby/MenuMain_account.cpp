@@ -118,6 +118,9 @@ void MenuMain::createHighCard() {
         gc->getSubStringValue(gc->getStringForKey(key.c_str(), ""), "-", suit, value);
         Card* card = Card::create(11, 'K', 0);
         card->changeCard(value, suit.empty() ? ' ' : suit[0]);
+        // A card is a window-sized layer: it shrinks towards its own foot only with its
+        // anchor there.
+        card->setAnchorPoint(engine::Vec2(0, 0));
         card->setPosition(static_cast<int>(170 + size.width / 2) + 40.0f * (n - 1),
                           size.height / 2 - 80 + (n == 2 ? 5 : 0));
         card->setScale(0.5f);

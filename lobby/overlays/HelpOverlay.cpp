@@ -47,6 +47,9 @@ HelpOverlay::HelpOverlay(const ButtonCallback& onClose) : LobbyOverlay(false) {
             for (int c = 0; c < 3; ++c) {
                 const HelpCard& shown = kHelpHands[r].hands[hand][c];
                 Card* card = Card::create(shown.value, shown.suit, 0);
+                // A card is a window-sized layer: it shrinks towards its own foot only with
+                // its anchor there.
+                card->setAnchorPoint(engine::Vec2(0, 0));
                 card->setScale(kCardScale);
                 card->setPosition(kCardX[hand][c], captionY - 130);
                 list->addChild(card, kCardZ);

@@ -9,6 +9,7 @@
 #include "lobby/overlays/BoardPanel.h"
 
 namespace {
+constexpr float kRowsHeight = 240;
 const char* const kCaptions[LobbySettingsOverlay::kSwitches] = {"background sound", "effect sound",
                                                                 "strength meter"};
 
@@ -64,13 +65,15 @@ void LobbySettingsOverlay::addSwitches(engine::Sprite* panel, const bool (&switc
     switchScroll = engine::ScrollView::create();
     switchScroll->setDirection(engine::ScrollView::Direction::VERTICAL);
     switchScroll->setContentSize(engine::Size(size.width - 250, size.height - 50));
-    switchScroll->setInnerContainerSize(engine::Size(500, 240));
+    switchScroll->setInnerContainerSize(engine::Size(500, kRowsHeight));
     switchScroll->setPosition(0, 10);
+    // The container grows to the view's height; the rows keep to its top.
+    const float top = switchScroll->getInnerContainerSize().height - kRowsHeight;
     panel->addChild(switchScroll);
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
     for (int row = 0; row < kSwitches; ++row) {
-        const float y = 190 - 80.0f * row;
+        const float y = top + 190 - 80.0f * row;
         engine::Sprite* plate = engine::Sprite::createWithSpriteFrameName("settingTxtPanel.png");
         plate->setAnchorPoint(engine::Vec2(0, 0.5f));
         plate->setPosition(50, y);
