@@ -57,8 +57,10 @@ LeaderBoardOverlay::LeaderBoardOverlay(const std::vector<LeaderBoardEntry>& entr
     list->setInnerContainerSize(engine::Size(500, innerHeight));
     list->setPosition(0, 30);
     panel->addChild(list);
+    // A short list: the container grows to the view's height and the rows keep to its top.
+    const float top = list->getInnerContainerSize().height - innerHeight;
     for (size_t i = 0; i < entries.size(); ++i) {
-        const float y = static_cast<int>(innerHeight - 50) - kRowHeight * i;
+        const float y = top + static_cast<int>(innerHeight - 50) - kRowHeight * i;
         rows.push_back(createRow(entries[i], static_cast<int>(i), y, serverAddress));
     }
     list->jumpToTop();
