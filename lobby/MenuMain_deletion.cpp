@@ -21,10 +21,9 @@ constexpr int kDeleteConfirmZ = 5;
 // Pictures of the player the lobby wrote for sharing.
 const char* const kSharedPictures[] = {"downLoadScreen.png", "captureScreen.png"};
 
+// A name without a folder is taken in the writable directory; a missing file is no error.
 void removeWritableFile(const std::string& name) {
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string path = files.getWritablePath() + name;
-    if (files.isFileExist(path)) files.removeFile(path);
+    engine::FileUtils::getInstance().removeFile(name);
 }
 
 // The chat lines the player added at the tables, "msg1" … "msg<count>".

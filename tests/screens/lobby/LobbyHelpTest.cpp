@@ -7,6 +7,7 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
 #include "lobby/overlays/GuestInstruction.h"
+#include "lobby/overlays/TableResultPopup.h"
 #include "table/Card.h"
 #include "tests/screens/lobby/OverlayFixture.h"
 
@@ -59,6 +60,16 @@ TEST_F(HelpTest, RatingOpensTheStorePageOnlyFromTheLobbyItself) {
     ASSERT_TRUE(harness.tap("rate_icon"));
     EXPECT_TRUE(hostCalled("openAppStore()"));
     EXPECT_TRUE(hostCalled("kochavaTracting(Rating)"));
+
+    // The table-result popup holds the lobby, yet its own rate button works.
+    host->calls.clear();
+    gc()->lastSessionResult = 500;
+    lobby->gameWinInstruction();
+    harness.advance(0.5);
+    ASSERT_TRUE(lobby->state.isResultOpen);
+    ASSERT_TRUE(harness.tap(lobby->resultLayer->rateButton));
+    EXPECT_TRUE(hostCalled("openAppStore()"));
+    gc()->lastSessionResult = 0;
 }
 
 TEST_F(HelpTest, ThePersonalDataScreenTellsAGuestAndAFacebookPlayerWhatIsKept) {
