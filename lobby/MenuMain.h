@@ -11,6 +11,11 @@
 //   MenuMain_back.cpp      the back key, the close buttons, the quit dialog
 //   MenuMain_network.cpp   listener slots, connection loss, account deleted
 //   MenuMain_bonus.cpp     daily bonus, rewarded video and its waiting clock, table result
+//   MenuMain_profile.cpp   the profile and its editing, the host's new photo
+//   MenuMain_settings.cpp  settings, about, logout, policy
+//   MenuMain_deletion.cpp  the delete confirmation and the reset of the local data
+//   MenuMain_leaderboard.cpp  the top players
+//   MenuMain_help.cpp      help, guest instruction, rating, the personal-data screen
 
 #include <string>
 #include <vector>
@@ -20,7 +25,15 @@
 #include "engine/services/HttpClient.h"
 #include "lobby/MenuMainState.h"
 // Complete types: the common close rules take these overlays as LobbyOverlay.
+#include "lobby/overlays/AboutOverlay.h"
 #include "lobby/overlays/DailyBonusOverlay.h"
+#include "lobby/overlays/DeleteConfirmOverlay.h"
+#include "lobby/overlays/HelpOverlay.h"
+#include "lobby/overlays/LeaderBoardOverlay.h"
+#include "lobby/overlays/LobbySettingsOverlay.h"
+#include "lobby/overlays/PersonalDataScreen.h"
+#include "lobby/overlays/ProfileEditOverlay.h"
+#include "lobby/overlays/ProfileOverlay.h"
 #include "lobby/overlays/RewardedBonusPopup.h"
 #include "lobby/overlays/TableResultPopup.h"
 #include "lobby/overlays/VideoConfirmLayer.h"
@@ -119,8 +132,20 @@ class MenuMain : public engine::Layer {
     // isLobbyActive and the play-option scroll view go together.
     void setLobbyActive(bool active);
     void instructionOption(engine::Ref* sender);
+
+    // --- profile (MenuMain_profile.cpp) ---
+    void profileEditBtnCallBack(engine::Ref* sender);
+    void editProfileOptionCallBack(engine::Ref* sender);
+    void profileSelectionCallBack(engine::Ref* sender);
     // The host stored a new "guest_profile.png" from the camera or the gallery.
     void showAvatar(engine::Ref* sender);
+    // "guest_profile.png" in the writable directory.
+    static std::string ownPhotoPath();
+
+    // --- settings, about, deletion (MenuMain_settings.cpp, MenuMain_deletion.cpp) ---
+    void settingOptionCallBack(engine::Ref* sender);
+    void btnDeleteProfCallback(engine::Ref* sender);
+    void deleteBackBtnCallBack(engine::Ref* sender);
 
     // --- header buttons of the other lobby sections ---
     void helpCallBack(engine::Ref* sender);
@@ -204,23 +229,23 @@ class MenuMain : public engine::Layer {
     engine::LayerColor* dimLayer = nullptr;  // black 220 behind instruction and video confirm
 
     // --- overlays, each built once and hidden ---
-    LobbyOverlay* leaderBoardLayer = nullptr;
-    LobbyOverlay* settingLayer = nullptr;
-    LobbyOverlay* helpLayer = nullptr;
+    LeaderBoardOverlay* leaderBoardLayer = nullptr;
+    LobbySettingsOverlay* settingLayer = nullptr;
+    HelpOverlay* helpLayer = nullptr;
     LobbyOverlay* tournamentLayer = nullptr;
     LobbyOverlay* tournamentInfoLayer = nullptr;
     LobbyOverlay* privateTableLayer = nullptr;
     LobbyOverlay* notificationLayer = nullptr;
-    LobbyOverlay* profileLayer = nullptr;
-    LobbyOverlay* profileEditLayer = nullptr;
+    ProfileOverlay* profileLayer = nullptr;
+    ProfileEditOverlay* profileEditLayer = nullptr;
     DailyBonusOverlay* dailyBonusLayer = nullptr;
     TableResultPopup* resultLayer = nullptr;
     GuestInstruction* instructionLayer = nullptr;
     VideoConfirmLayer* videoConfirmLayer = nullptr;
     RewardedBonusPopup* rewardedBonusLayer = nullptr;
-    LobbyOverlay* aboutLayer = nullptr;
-    LobbyOverlay* deleteConfirmLayer = nullptr;
-    LobbyOverlay* downloadLayer = nullptr;
+    AboutOverlay* aboutLayer = nullptr;
+    DeleteConfirmOverlay* deleteConfirmLayer = nullptr;
+    PersonalDataScreen* downloadLayer = nullptr;
     QuitDialog* quitDialog = nullptr;
 
     // Widgets of the overlays that the hub's rules write; nullptr until their section
@@ -229,8 +254,6 @@ class MenuMain : public engine::Layer {
     engine::Label* profileNameLabel = nullptr;   // profile overlay
     engine::Label* profileChipsLabel = nullptr;  // profile overlay " ₹ %s"
     engine::MenuItemSprite* profilePhotoButton = nullptr;
-    engine::Sprite* profileEditPhoto = nullptr;       // profile edit overlay
-    engine::Node* profileEditHighlight = nullptr;     // marks the chosen avatar
     engine::Sprite* downloadPhoto = nullptr;          // personal-data screen
     engine::Label* privateTableChipsLabel = nullptr;  // "YOU HAVE ₹%s CHIPS."
     engine::Label* tournamentChipsLabel = nullptr;    // "YOU HAVE ₹%s"
@@ -244,6 +267,8 @@ class MenuMain : public engine::Layer {
     MenuMain();
 
   private:
+    // Lobby buttons act only on the lobby itself, never behind an overlay or the loading.
+    bool acceptsLobbyButton() const { return state.isLobbyActive && !state.isLoadingShown; }
     // Stops the lobby's actions and timers, empties its slots and goes to screen `number`.
     void leaveTo(int number);
     // The own photo of a guest that has not arrived: asked again a bounded number of times.
@@ -260,6 +285,15 @@ class MenuMain : public engine::Layer {
     void closeInstruction();
     void closeTournamentInfoAlone();
     void openQuitDialog();
+
+    // Steps of the profile, settings, deletion and help sections.
+    void saveProfile();
+    void toggleSwitch(const std::string& name);
+    void openDeleteConfirm();
+    void confirmDeletion();
+    void sharePersonalData();
+    // The own photo file on the header, the profile panel and the personal-data screen.
+    void showOwnPhotoFile();
 
     ListenerSlots _slots;
     engine::network::HttpRequestId _reachabilityRequest = 0;

@@ -9,36 +9,15 @@
 #include "engine/services/Log.h"
 #include "engine/ui/MenuItem.h"
 #include "lobby/MenuMain.h"
+#include "lobby/PhotoButton.h"
 #include "lobby/PlayerName.h"
 #include "lobby/overlays/LobbyOverlay.h"
 #include "table/Card.h"
 
 namespace {
 
-constexpr uint8_t kPressedOpacity = 150;
-
 void setText(engine::Label* label, const std::string& text) {
     if (label) label->setString(text);
-}
-
-// A sprite of the photo at the size of the picture it replaces.
-engine::Sprite* photoSprite(engine::Texture2D* texture, const engine::Size& fit) {
-    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
-    const engine::Size size = sprite->getContentSize();
-    if (size.width > 0 && size.height > 0 && fit.width > 0 && fit.height > 0) {
-        sprite->setScaleX(fit.width / size.width);
-        sprite->setScaleY(fit.height / size.height);
-    }
-    return sprite;
-}
-
-void showPhotoOn(engine::MenuItemSprite* button, engine::Texture2D* texture) {
-    if (!button) return;
-    const engine::Size fit = button->getContentSize();
-    button->setNormalImage(photoSprite(texture, fit));
-    engine::Sprite* pressed = photoSprite(texture, fit);
-    pressed->setOpacity(kPressedOpacity);
-    button->setSelectedImage(pressed);
 }
 
 }  // namespace
@@ -114,13 +93,6 @@ void MenuMain::onPhotoDownload(int error, std::string userId, engine::Texture2D*
     hideLoadingLayer();
 }
 
-void MenuMain::showAvatar(engine::Ref*) {
-    engine::TextureCache::getInstance()->removeTextureForKey("guest_profile.png");
-    if (profileEditPhoto) profileEditPhoto->setTexture("guest_profile.png");
-    if (profileEditHighlight) profileEditHighlight->setPositionY(500);
-    GameController::getInstance()->setIntegerForKey("ProfileSelected", -1);
-}
-
 void MenuMain::onUpdateUserInfoEvent(int, std::string) {}
 
 void MenuMain::createHighCard() {
@@ -146,6 +118,9 @@ void MenuMain::createHighCard() {
         gc->getSubStringValue(gc->getStringForKey(key.c_str(), ""), "-", suit, value);
         Card* card = Card::create(11, 'K', 0);
         card->changeCard(value, suit.empty() ? ' ' : suit[0]);
+        // A card is a window-sized layer: it shrinks towards its own foot only with its
+        // anchor there.
+        card->setAnchorPoint(engine::Vec2(0, 0));
         card->setPosition(static_cast<int>(170 + size.width / 2) + 40.0f * (n - 1),
                           size.height / 2 - 80 + (n == 2 ? 5 : 0));
         card->setScale(0.5f);

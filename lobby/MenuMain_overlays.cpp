@@ -1,16 +1,14 @@
-// Building the lobby's overlays and the rules they share: open flags, isLobbyActive and the
-// play options going together, parking, and the header buttons that open them.
+// The rules the lobby's overlays share (open flags, isLobbyActive and the play options going
+// together), and the overlays of the tournament, notification and sharing sections.
 
-#include "app/Extras.h"
 #include "app/GameController.h"
 #include "engine/base/Node.h"
 #include "engine/services/Log.h"
-#include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
 #include "lobby/MenuMain.h"
-#include "lobby/overlays/GuestInstruction.h"
 #include "lobby/overlays/LobbyOverlay.h"
 #include "lobby/overlays/QuitDialog.h"
+#include "screens/common/Buttons.h"
 
 namespace {
 constexpr const char* kClick = "sfx_btn_press.mp3";
@@ -46,23 +44,6 @@ void MenuMain::closeOverlay(LobbyOverlay* overlay, bool& flag, bool withSound) {
     if (overlay) overlay->close();
 }
 
-void MenuMain::createAboutLayer() {
-    aboutLayer = parkedOverlay(this, kOverlayZ);
-}
-
-void MenuMain::createSettingLayer() {
-    settingLayer = parkedOverlay(this, kOverlayZ);
-    createDeleteConfirmLayer();
-}
-
-void MenuMain::createDeleteConfirmLayer() {
-    deleteConfirmLayer = parkedOverlay(this, kDialogZ);
-}
-
-void MenuMain::createHelpLayer() {
-    helpLayer = parkedOverlay(this, kOverlayZ);
-}
-
 void MenuMain::createTournamentLayer() {
     // The container itself is made in construction step 7; it gets its panel here.
     engine::Node* panel = engine::Node::create();
@@ -80,43 +61,8 @@ void MenuMain::createTournamentInfoLayer() {
     tournamentInfoLayer = parkedOverlay(this, kOverlayZ);
 }
 
-void MenuMain::createProfileLayer() {
-    profileLayer = parkedOverlay(this, kOverlayZ);
-}
-
-void MenuMain::createProfileEditLayer() {
-    profileEditLayer = parkedOverlay(this, kOverlayZ);
-}
-
-void MenuMain::createDownloadScreen() {
-    downloadLayer = parkedOverlay(this, kOverlayZ);
-}
-
-void MenuMain::createLeaderBoard() {
-    if (!leaderBoardLayer) leaderBoardLayer = parkedOverlay(this, kOverlayZ);
-}
-
 void MenuMain::createRecNotificationScroll() {
     if (!notificationLayer) notificationLayer = parkedOverlay(this, kOverlayZ);
-}
-
-// The personal-data picture is written by the personal-data screen once it shows the data.
-void MenuMain::writeDownloadImg() {}
-
-void MenuMain::createInstructionLayer() {
-    instructionLayer =
-        GuestInstruction::create([this](engine::Ref* sender) { instructionOption(sender); });
-    addChild(instructionLayer, kDialogZ);
-}
-
-void MenuMain::instructionOption(engine::Ref*) {
-    if (!state.isInstructionOpen) return;
-    GameController::getInstance()->playSFX(kClick);
-    state.isInstructionOpen = false;
-    setLobbyActive(true);
-    dimLayer->setVisible(false);
-    playOptionButtons[2]->setEnabled(true);
-    instructionLayer->close();
 }
 
 void MenuMain::createConfirmLayer() {
@@ -124,50 +70,16 @@ void MenuMain::createConfirmLayer() {
     addChild(quitDialog, kDialogZ);
 }
 
-namespace {
-bool acceptsLobbyButton(const MenuMainState& state) {
-    return state.isLobbyActive && !state.isLoadingShown;
-}
-}  // namespace
-
-void MenuMain::helpCallBack(engine::Ref*) {
-    if (!acceptsLobbyButton(state)) return;
-    GameController::getInstance()->playSFX(kClick);
-    openOverlay(helpLayer, state.isHelpOpen);
-}
-
-void MenuMain::profileCallBack(engine::Ref*) {
-    if (!acceptsLobbyButton(state)) return;
-    GameController::getInstance()->playSFX(kClick);
-    openOverlay(profileLayer, state.isProfileOpen);
-}
-
-void MenuMain::settingCallBack(engine::Ref*) {
-    if (!acceptsLobbyButton(state)) return;
-    GameController::getInstance()->playSFX(kClick);
-    openOverlay(settingLayer, state.isSettingOpen);
-}
-
-void MenuMain::leaderBoardCallBack(engine::Ref*) {
-    if (!acceptsLobbyButton(state) || !leaderBoardLayer) return;
-    GameController::getInstance()->playSFX(kClick);
-    openOverlay(leaderBoardLayer, state.isLeaderBoardOpen);
-}
-
-void MenuMain::rateCallBack(engine::Ref*) {
-    if (!acceptsLobbyButton(state) && !state.isResultOpen) return;
-    GameController* gc = GameController::getInstance();
-    gc->playSFX(kClick);
-    gc->setAnalyticsOperation("Rating");
-    gc->getExtras()->openAppStore();
-}
-
 // The invitations, sharing and the switch to Facebook come with the notifications section.
 void MenuMain::requestBtnCallBack(engine::Ref*) {
     engine::log("lobby: invitations list not available yet");
 }
 
-void MenuMain::shareBtnCallBack(engine::Ref*) {
+void MenuMain::shareBtnCallBack(engine::Ref* sender) {
+    if (state.isDownloadOpen && senderName(sender) == "dShare") {
+        sharePersonalData();
+        return;
+    }
     engine::log("lobby: sharing not available yet");
 }
 

@@ -64,7 +64,7 @@ TEST_F(LobbyTest, BackKeyClosesTheTopOverlayFirstAndAboutReturnsToSettings) {
     EXPECT_FALSE(lobby->state.isAboutOpen);
     EXPECT_TRUE(lobby->state.isSettingOpen);
     EXPECT_FALSE(lobby->state.isLobbyActive);
-    EXPECT_FLOAT_EQ(lobby->aboutLayer->getPositionX(), LobbyOverlay::kParkedX);
+    EXPECT_FALSE(lobby->aboutLayer->isVisible());
 
     harness.pressBack();
     EXPECT_FALSE(lobby->state.isSettingOpen);
