@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,50 @@ TEST(LobbyFlow, NewGuestSeesTheServersNameChipsLevelAndPhotoUntilTheServerCloses
     // the sign-up reply.
     EXPECT_TRUE(run.contains("lobby: showing Tester 12 with 1.23 Cr chips at level 1")) << run.log;
     EXPECT_EQ(e2e::storedSetting(data.path(), "myLevel"), "1");
+}
+
+// Play selection through the reachability probe to a public table, a round's boot paid, and
+// back: the lobby shows the stay's loss.
+TEST(LobbyFlow, AStayAtAPublicTableEndsInTheLobbyWithItsResult) {
+    e2e::DevServer server("", 4);
+    ASSERT_TRUE(server.running()) << "devserver did not start:\n" << server.output();
+    e2e::TempDir data;
+    e2e::GameOptions o;
+    o.dataDir = data.path();
+    o.server = server.hostAndPort();
+    o.screenshotsDir = e2e::screenshotsFolder("lobby-table-lobby");
+    o.exitAfterSeconds = 60;
+    o.script = {"await playAsGuest",
+                "tap playAsGuest",
+                "await ok",
+                "tap ok",
+                "await nameBox",
+                "tap nameBox",
+                "type Visitor",
+                "tap login-button",
+                "await scene 2",
+                "wait 3",
+                "tap collect-bonus",
+                "wait 4",
+                "tap normalPlay",
+                "await scene 3",
+                "await back",
+                "tap back",
+                "wait 20",
+                "shot table",
+                "tap back_button",
+                "wait 1",
+                "tap BACK-TO-LOBY",
+                "await scene 2",
+                "wait 2",
+                "shot lobby-result",
+                "dump lobby-result"};
+    const e2e::GameRun run = e2e::runGame(o);
+    EXPECT_EQ(run.scenes, (Scenes{0, 1, 4, 2, 3, 2})) << run.log;
+    std::ifstream dump(o.screenshotsDir + "/lobby-result.txt");
+    std::stringstream text;
+    text << dump.rdbuf();
+    EXPECT_NE(text.str().find("IN YOUR LAST SESSION"), std::string::npos) << text.str();
 }
 
 }  // namespace
