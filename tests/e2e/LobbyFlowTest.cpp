@@ -98,4 +98,23 @@ TEST(LobbyFlow, AStayAtAPublicTableEndsInTheLobbyWithItsResult) {
     EXPECT_NE(text.str().find("IN YOUR LAST SESSION"), std::string::npos) << text.str();
 }
 
+TEST(LobbyFlow, LogoutFromTheSettingsReturnsToTheLoginChoice) {
+    e2e::DevServer server;
+    ASSERT_TRUE(server.running()) << "devserver did not start:\n" << server.output();
+    e2e::TempDir data;
+    e2e::GameOptions o;
+    o.dataDir = data.path();
+    o.server = server.hostAndPort();
+    o.screenshotsDir = e2e::screenshotsFolder("lobby-logout");
+    o.exitAfterSeconds = 28;
+    o.script = {"await playAsGuest", "tap playAsGuest", "await ok",          "tap ok",
+                "await nameBox",     "tap nameBox",     "type Leaver",       "tap login-button",
+                "await scene 2",     "wait 3",          "tap collect-bonus", "wait 4",
+                "tap settings",      "wait 1",          "shot settings",     "tap logout",
+                "await scene 1",     "wait 1",          "shot after-logout"};
+    const e2e::GameRun run = e2e::runGame(o);
+    EXPECT_EQ(run.scenes, (Scenes{0, 1, 4, 2, 1})) << run.log;
+    EXPECT_EQ(e2e::storedSetting(data.path(), "connectAs"), "");
+}
+
 }  // namespace
