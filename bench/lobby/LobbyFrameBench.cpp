@@ -16,6 +16,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
+#include "game/Game.h"
 #include "lobby/MenuMain.h"
 
 namespace {
@@ -37,6 +38,7 @@ void BM_LobbyFrames(benchmark::State& state) {
     engine::FileUtils::getInstance().setWritablePath(folder);
     engine::FileUtils::getInstance().createDirectories(folder);
     engine::UserDefault::getInstance().setStorePath(folder + "UserDefault.sqlite");
+    Game::installScreens();
     auto* director = engine::Director::getInstance();
     director->reset();
     director->setRenderBackend(engine::createHeadlessBackend(1280, 720));

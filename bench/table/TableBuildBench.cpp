@@ -14,6 +14,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
+#include "game/Game.h"
 #include "screens/entry/MenuSplash.h"
 #include "table/GamePlay.h"
 
@@ -29,14 +30,15 @@ void BM_TableBuildFrame(benchmark::State& state) {
     engine::FileUtils::getInstance().createDirectories(folder);
     engine::FileUtils::getInstance().setWritablePath(folder);
     engine::UserDefault::getInstance().setStorePath(folder + "UserDefault.sqlite");
+    Game::installScreens();
     auto* director = engine::Director::getInstance();
     director->reset();
     director->setRenderBackend(engine::createHeadlessBackend(1280, 720));
     director->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_HEIGHT);
-    // The splash has loaded the sheets and its pictures by the time anyone sits at a table;
-    // the table's other pictures are decoded in the measured frame.
-    for (const std::string& picture : MenuSplash::imageList)
-        engine::TextureCache::getInstance()->addImage(picture);
+    // The splash has loaded the sheets and its pictures by the time anyone sits at a table.
+    for (const auto* list : {&MenuSplash::imageList, &MenuSplash::nextScreenPictures})
+        for (const std::string& picture : *list)
+            engine::TextureCache::getInstance()->addImage(picture);
     auto* frames = engine::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile("card.plist");
     frames->addSpriteFramesWithFile("spriteSheet.plist");
@@ -46,7 +48,7 @@ void BM_TableBuildFrame(benchmark::State& state) {
     director->step(kStep);
 
     double worst = 0;
-    double first = -1;  // with the pictures the splash does not load still to decode
+    double first = -1;  // with every label's font and text still to render
     for (auto _ : state) {
         const auto start = Clock::now();
         gc->createScene(GameController::kTable, 0);

@@ -21,6 +21,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/SocketIO.h"
 #include "engine/services/UserDefault.h"
+#include "game/Game.h"
 #include "net/SEngineIO.h"
 #include "table/GamePlay.h"
 #include "table/overlays/BettingPanel.h"
@@ -158,6 +159,8 @@ void BM_TableRoundFrames(benchmark::State& state) {
 
     engine::network::FakeSocketIO sockets;
     GameController* gc = GameController::getInstance();
+    Game::installScreens();
+    gc->startNetwork();
     gc->playMode = "normalPlay";
     gc->setStringForKey("userID", "me-1");
     SEngineIO* io = SEngineIO::getInstance();

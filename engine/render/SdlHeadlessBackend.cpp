@@ -33,6 +33,9 @@ class SdlHeadlessBackend : public SdlRendererBackend {
     bool isHeadless() const override { return true; }
     bool ok() const { return renderer() != nullptr; }
 
+  protected:
+    SDL_Surface* frameSurface() const override { return _surface; }
+
   private:
     SDL_Surface* _surface = nullptr;
 };

@@ -185,8 +185,10 @@ int runGame(const RunnerOptions& given) {
         const double elapsed = std::chrono::duration<double>(now - started).count();
         if (watcher) watcher->afterFrame(elapsed);
         if (script) script->update(dt, scriptTarget);
-        frames.record(screen,
-                      std::chrono::duration<double, std::milli>(Clock::now() - now).count());
+        const double spent = std::chrono::duration<double, std::milli>(Clock::now() - now).count();
+        frames.record(screen, spent);
+        const int shownNext = GameController::getInstance()->currentScene;
+        if (shownNext != screen) frames.recordBuild(shownNext, spent);
         if (options.exitAfterSeconds > 0 && elapsed >= options.exitAfterSeconds) break;
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
     }

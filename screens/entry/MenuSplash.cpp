@@ -18,7 +18,9 @@ const std::vector<std::string> MenuSplash::imageList = {
     "table2.png",        "table3.png",           "table4.png",           "table5.png",
     "3pattiOption1.png", "3pattiOption2.png",    "3pattiOption3.png",    "gamePlayBg2.png",
     "bonusPanel2.png",   "instructionPanel.png", "tournamentPenal.png"};
-const std::vector<std::string> MenuSplash::nextScreenPictures = {"modeScreen.png"};
+const std::vector<std::string> MenuSplash::nextScreenPictures = {
+    "modeScreen.png", "chatMsg.png",   "chatMsgBlank.png", "Ace1.png",     "Ace2.png",
+    "Ace3.png",       "chatPanel.png", "checkbox1.png",    "checkbox2.png", "gift7.png"};
 const std::vector<std::string> MenuSplash::plistList = {"card.plist", "spriteSheet.plist"};
 const std::vector<std::string> MenuSplash::bgmList = {"bgm_ingame_bg.mp3", "bgm_qxv.mp3"};
 const std::vector<std::string> MenuSplash::sfxList = {"sfx_btn_press.mp3", "sfx_notification.mp3",

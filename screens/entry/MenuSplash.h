@@ -27,8 +27,9 @@ class MenuSplash : public engine::Layer {
     static const std::vector<std::string> bgmList;
     static const std::vector<std::string> sfxList;
 
-    // Big pictures of the screens that may follow, decoded and cached while the splash waits
-    // out its four seconds, so the frame that builds the next screen does not decode them.
+    // The other picture files of the screens that follow (login mode, guest profile, lobby and
+    // table), decoded and cached while the splash waits out its four seconds, so the frame
+    // that builds one of those screens does not decode them.
     static const std::vector<std::string> nextScreenPictures;
 
     // The tag of the action that marks the four seconds of minimum display time.

@@ -90,31 +90,45 @@ void SdlRendererBackend::draw(const Renderer& list, const Viewport& vp, int targ
                        int(std::lround(y1 - y0))};
             if (r.w <= 0 || r.h <= 0) continue;  // clipped away entirely
             SDL_RenderSetClipRect(_renderer, &r);
+            _clip = raster::ClipBox{r.x, r.y, r.x + r.w, r.y + r.h};
         } else {
             SDL_RenderSetClipRect(_renderer, nullptr);
+            _clip = raster::ClipBox{0, 0, targetWidth, targetHeight};
         }
         SDL_Texture* texture = batch.texture ? textureFor(batch.texture) : nullptr;
         if (batch.texture && !texture) continue;
         const int tw = texture ? batch.texture->getPixelsWide() : 0;
         const int th = texture ? batch.texture->getPixelsHigh() : 0;
         const TriangleSlicer slicer(float(targetWidth), float(targetHeight), tw, th, _snapToPixels);
-        drawBatch(texture, tw, th, slicer, indices.data() + batch.firstIndex, batch.indexCount);
+        drawBatch(texture ? batch.texture : nullptr, texture, slicer,
+                  indices.data() + batch.firstIndex, batch.indexCount);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
-void SdlRendererBackend::drawBatch(SDL_Texture* texture, int tw, int th,
+void SdlRendererBackend::drawBatch(const Texture2D* source, SDL_Texture* texture,
                                    const TriangleSlicer& slicer, const uint32_t* index,
                                    uint32_t count) {
+    const int tw = source ? source->getPixelsWide() : 0;
+    const int th = source ? source->getPixelsHigh() : 0;
     _triangles.clear();
     for (uint32_t i = 0; i + 3 <= count; i += 3) {
         const uint32_t* t = index + i;
+        const SDL_Vertex triangle[3] = {_vertices[t[0]], _vertices[t[1]], _vertices[t[2]]};
         // Triangles (a, b, c) and (a, c, d) make the quad a, b, c, d (see Renderer::drawQuad).
         if (i + 6 <= count && t[3] == t[0] && t[4] == t[2]) {
-            const SDL_Vertex quad[4] = {_vertices[t[0]], _vertices[t[1]], _vertices[t[2]],
-                                        _vertices[t[5]]};
+            const SDL_Vertex quad[4] = {triangle[0], triangle[1], triangle[2], _vertices[t[5]]};
             UprightQuad upright;
             const QuadShape shape = classifyQuad(quad, tw, th, _snapToPixels, upright);
+            const bool direct = shape == QuadShape::Upright
+                                    ? paintsDirectly(upright, source != nullptr)
+                                    : shape == QuadShape::Other && paintsDirectly(quad, 4);
+            if (direct) {
+                paintDirectly(source, texture, quad[0], quad[1], quad[2]);
+                paintDirectly(source, texture, quad[0], quad[2], quad[3]);
+                i += 3;
+                continue;
+            }
             if (shape != QuadShape::Other) {
                 if (shape == QuadShape::Upright) {
                     flushTriangles(texture);  // keeps the painting order
@@ -124,9 +138,54 @@ void SdlRendererBackend::drawBatch(SDL_Texture* texture, int tw, int th,
                 continue;
             }
         }
-        slicer.append(_vertices[t[0]], _vertices[t[1]], _vertices[t[2]], _triangles);
+        if (paintsDirectly(triangle, 3)) {
+            paintDirectly(source, texture, triangle[0], triangle[1], triangle[2]);
+            continue;
+        }
+        slicer.append(triangle[0], triangle[1], triangle[2], _triangles);
     }
     flushTriangles(texture);
+}
+
+// Only corners of one colour: the painter has no colour gradients.
+bool SdlRendererBackend::paintsDirectly(const SDL_Vertex* corners, int count) const {
+    if (!_direct) return false;
+    const SDL_Color& c = corners[0].color;
+    for (int i = 1; i < count; ++i) {
+        const SDL_Color& o = corners[i].color;
+        if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
+    }
+    return true;
+}
+
+// SDL's plain copies are fast, and scaled ones keep its filtering; fills and tinted or
+// translucent copies of whole texels are not.
+bool SdlRendererBackend::paintsDirectly(const UprightQuad& q, bool textured) const {
+    if (!_direct) return false;
+    if (!textured) return true;
+    const SDL_Color& c = q.color;
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    return !plain && q.target.w == float(q.source.w) && q.target.h == float(q.source.h);
+}
+
+void SdlRendererBackend::paintDirectly(const Texture2D* source, SDL_Texture* texture,
+                                       const SDL_Vertex& a, const SDL_Vertex& b,
+                                       const SDL_Vertex& c) {
+    // What SDL still holds is painted first.
+    flushTriangles(texture);
+    SDL_RenderFlush(_renderer);
+    const raster::Target target{static_cast<uint8_t*>(_direct->pixels), _direct->w, _direct->h,
+                                _direct->pitch};
+    raster::Picture picture{};
+    if (source)
+        picture = raster::Picture{source->pixels().data(), source->getPixelsWide(),
+                                  source->getPixelsHigh()};
+    auto corner = [](const SDL_Vertex& v) {
+        return raster::Corner{v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+    };
+    const raster::Rgba color{a.color.r, a.color.g, a.color.b, a.color.a};
+    raster::fillTriangle(target, _clip, source ? &picture : nullptr, corner(a), corner(b),
+                         corner(c), color);
 }
 
 void SdlRendererBackend::drawUpright(SDL_Texture* texture, const UprightQuad& q) {
@@ -156,7 +215,9 @@ void SdlRendererBackend::render(const Renderer& list, const Viewport& vp, const 
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
     const Size frame = getFrameSize();
+    _direct = frameSurface();
     draw(list, vp, int(frame.width), int(frame.height));
+    _direct = nullptr;
 }
 
 bool SdlRendererBackend::readPixels(int width, int height, bool premultiplied, Image& out) {

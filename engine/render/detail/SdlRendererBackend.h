@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/detail/SoftwareRaster.h"
 
 namespace engine {
 
@@ -33,6 +34,9 @@ class SdlRendererBackend : public RenderBackend {
     void setRenderer(SDL_Renderer* renderer);
     SDL_Renderer* renderer() const { return _renderer; }
     void destroyTextures();
+    // The frame's pixels when the renderer draws into a surface in memory (RGBA32): draws
+    // that SDL's software paths handle slowly are then painted into it directly.
+    virtual SDL_Surface* frameSurface() const { return nullptr; }
 
   private:
     struct Uploaded {
@@ -44,15 +48,22 @@ class SdlRendererBackend : public RenderBackend {
     void draw(const Renderer& drawList, const Viewport& viewport, int targetWidth,
               int targetHeight);
     // `textureWidth`/`Height` 0: untextured.
-    void drawBatch(SDL_Texture* texture, int textureWidth, int textureHeight,
-                   const TriangleSlicer& slicer, const uint32_t* indices, uint32_t indexCount);
+    void drawBatch(const Texture2D* source, SDL_Texture* texture, const TriangleSlicer& slicer,
+                   const uint32_t* indices, uint32_t indexCount);
+    // Whether the triangles of a quad (or one triangle) go to the direct painter.
+    bool paintsDirectly(const SDL_Vertex* corners, int count) const;
+    bool paintsDirectly(const UprightQuad& quad, bool textured) const;
+    void paintDirectly(const Texture2D* source, SDL_Texture* texture, const SDL_Vertex& a,
+                       const SDL_Vertex& b, const SDL_Vertex& c);
     void drawUpright(SDL_Texture* texture, const UprightQuad& quad);
     void flushTriangles(SDL_Texture* texture);
     // `premultiplied`: the picture's colour is multiplied by its alpha; undone on the way.
     bool readPixels(int width, int height, bool premultiplied, Image& out);
 
     SDL_Renderer* _renderer = nullptr;
-    bool _snapToPixels = false;  // the software rasteriser has no finer positions
+    SDL_Surface* _direct = nullptr;  // frameSurface() while the frame is drawn
+    raster::ClipBox _clip{};         // the batch's clip in target pixels
+    bool _snapToPixels = false;      // the software rasteriser has no finer positions
     std::unordered_map<const Texture2D*, Uploaded> _textures;
     std::vector<SDL_Vertex> _vertices;   // the draw list on the target, reused every frame
     std::vector<SDL_Vertex> _triangles;  // waiting for one SDL_RenderGeometry call
