@@ -2,7 +2,6 @@
 // answer to the local move, a seat that has seen, a pack, the message plate and the pot.
 
 #include "app/GameController.h"
-#include "net/detail/JsonRead.h"
 #include "engine/base/ActionInstant.h"
 #include "engine/base/ActionInterval.h"
 #include "engine/base/Director.h"
@@ -10,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/services/Log.h"
 #include "engine/ui/MenuItem.h"
+#include "net/detail/JsonRead.h"
 #include "screens/common/Buttons.h"
 #include "screens/entry/Notification.h"
 #include "table/GamePlay.h"
@@ -89,7 +89,10 @@ void GamePlay::onPlayerTurn(int status, SEngineIO::Document& document) {
         scheduleOnce([this, pot](float) { setTableChips(pot); }, kPotDelay, kPotTimer);
     }
     // 4. A declined side show, told to everybody but the one who declined.
-    const std::optional<int> partner = checkedSeatIndex(state.sideShowPartner, "side show");
+    // Only a side show's turn names a partner; a plain turn has none to check.
+    const std::optional<int> partner = turn->sideShowProcess || turn->sideShowResult
+                                           ? checkedSeatIndex(state.sideShowPartner, "side show")
+                                           : std::nullopt;
     if (turn->sideShowProcess && turn->sideShowAccepted == false && partner &&
         *partner != state.localSeatIndex && state.seats[*partner]) {
         state.seats[*partner]->setHeader("decline");

@@ -34,6 +34,8 @@ class EventDispatcher {
     void resumeEventListenersForTarget(Node* node);
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
+    // Listeners registered and not yet removed.
+    size_t listenerCount() const { return _listeners.size(); }
 
     void dispatchEvent(Event* event);
 

@@ -16,9 +16,17 @@ unsigned nextOrderOfArrival() {
     static unsigned counter = 0;
     return ++counter;
 }
+// Every node alive, in a scene or not: a count that keeps rising shows nodes nobody releases.
+size_t liveNodes = 0;
 }  // namespace
 
-Node::Node() = default;
+Node::Node() {
+    ++liveNodes;
+}
+
+size_t Node::liveCount() {
+    return liveNodes;
+}
 
 Node* Node::create() {
     return makeAutoreleased(new Node(), [](Node*) { return true; });
@@ -34,6 +42,7 @@ Node::~Node() {
     stopAllActions();
     unscheduleAllCallbacks();
     director->getEventDispatcher()->removeEventListenersForTarget(this);
+    --liveNodes;
 }
 
 // --- Tree ---

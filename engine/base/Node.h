@@ -31,6 +31,8 @@ class Node : public Ref {
 
     static Node* create();
     ~Node() override;
+    // Nodes constructed and not yet destroyed, in this process.
+    static size_t liveCount();
 
     // --- Tree ---
     virtual void addChild(Node* child);

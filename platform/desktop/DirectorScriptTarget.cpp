@@ -11,6 +11,7 @@
 #include "engine/services/Log.h"
 #include "engine/ui/EditBox.h"
 #include "platform/desktop/NodeQueries.h"
+#include "platform/desktop/RuntimeStats.h"
 #include "platform/desktop/SceneDump.h"
 
 namespace {
@@ -117,4 +118,8 @@ void DirectorScriptTarget::dump(const std::string& name) {
 
 int DirectorScriptTarget::currentScreen() {
     return GameController::getInstance()->currentScene;
+}
+
+void DirectorScriptTarget::logStats() {
+    engine::log("%s", runtimeStatsLine(running()).c_str());
 }

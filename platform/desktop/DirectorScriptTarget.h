@@ -22,6 +22,7 @@ class DirectorScriptTarget : public ScriptTarget {
     void screenshot(const std::string& name) override;
     void dump(const std::string& name) override;
     int currentScreen() override;
+    void logStats() override;
 
     // The `index`-th (from 1, front to back) node called `name` that a person could tap: it
     // and its parents visible and enabled, a size on screen that is not zero; nullptr when

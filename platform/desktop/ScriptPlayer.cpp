@@ -115,8 +115,9 @@ std::optional<ScriptPlayer> ScriptPlayer::parse(const std::string& script, std::
         } else if (command == "type") {
             step.kind = Step::Kind::Type;
             step.text = rest;
-        } else if (command == "back") {
-            if (!rest.empty()) return fail("back takes nothing");
+        } else if (command == "back" || command == "stats") {
+            if (!rest.empty()) return fail(command + " takes nothing");
+            if (command == "stats") step.kind = Step::Kind::Stats;
         } else if (command == "shot" || command == "dump") {
             if (!plainFileName(rest)) return fail(command + " needs a plain file name");
             step.kind = command == "shot" ? Step::Kind::Shot : Step::Kind::Dump;
@@ -184,6 +185,9 @@ void ScriptPlayer::run(size_t index, ScriptTarget& target) {
             break;
         case Step::Kind::Dump:
             target.dump(step.text);
+            break;
+        case Step::Kind::Stats:
+            target.logStats();
             break;
     }
 }

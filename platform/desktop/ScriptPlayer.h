@@ -20,6 +20,8 @@ class ScriptTarget {
     virtual void dump(const std::string& name) = 0;
     // The number of the screen showing (the createScene number).
     virtual int currentScreen() = 0;
+    // Logs one "stats ..." line: live nodes, cached textures, input listeners, resident memory.
+    virtual void logStats() = 0;
 };
 
 // Steps of an automated run, one a line; blank lines and lines starting with "#" are skipped.
@@ -28,7 +30,18 @@ class ScriptTarget {
 class ScriptPlayer {
   public:
     struct Step {
-        enum class Kind { Wait, AwaitName, AwaitScreen, TapName, TapPoint, Type, Back, Shot, Dump };
+        enum class Kind {
+            Wait,
+            AwaitName,
+            AwaitScreen,
+            TapName,
+            TapPoint,
+            Type,
+            Back,
+            Shot,
+            Dump,
+            Stats
+        };
         Kind kind = Kind::Back;
         std::string text;
         int index = 1;       // the K of "NAME:K"; the screen number of "await scene N"

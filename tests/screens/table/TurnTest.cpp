@@ -15,6 +15,7 @@ class Turns : public RoundTest {};
 
 TEST_F(Turns, ABetFliesToThePotTheRingMovesOnAndThePotFollows) {
     startRound(0, {1, 2});
+    harness.clearLog();
     turn(R"("cturn":2,"nturn":3,"blind":true,"tchips":1200,"chips":200,"side_show":false)");
     EXPECT_EQ(flying(seatAt(1)), 1);  // one coin with the amount
     EXPECT_EQ(seatAt(1).bottomText, "₹ 200");
@@ -32,6 +33,8 @@ TEST_F(Turns, ABetFliesToThePotTheRingMovesOnAndThePotFollows) {
     turn(R"("cturn":3,"nturn":3,"blind":false,"chips":400,"side_show":false)");
     EXPECT_EQ(flying(seatAt(2)), 0);
     EXPECT_EQ(seatAt(2).headerText, "CHAAL");
+    // No side show was asked, so there is no partner seat to find wrong.
+    EXPECT_FALSE(harness.logContains("ignored"));
 }
 
 TEST_F(Turns, TheLocalBetMovesCoinsButLeavesTheOwnChipsLabel) {

@@ -61,6 +61,7 @@ class RecordingTarget : public ScriptTarget {
     void typeText(const std::string& text) override { done.push_back("type [" + text + "]"); }
     void pressBack() override { done.push_back("back"); }
     void screenshot(const std::string& name) override { done.push_back("shot " + name); }
+    void logStats() override { done.push_back("stats"); }
 };
 
 TEST(ScriptPlayerTest, StepsRunOneAFrameAndWaitsHoldTheRest) {
@@ -77,7 +78,8 @@ TEST(ScriptPlayerTest, StepsRunOneAFrameAndWaitsHoldTheRest) {
         "wait 0.5\n"
         "shot lobby\n"
         "tap CLOSE:2\n"
-        "dump lobby\n",
+        "dump lobby\n"
+        "stats\n",
         error);
     ASSERT_TRUE(player) << error;
     RecordingTarget target;
@@ -90,10 +92,10 @@ TEST(ScriptPlayerTest, StepsRunOneAFrameAndWaitsHoldTheRest) {
             EXPECT_TRUE(target.done.empty()) << "at frame " << frames;
         }
     }
-    EXPECT_EQ(target.done, (std::vector<std::string>{"tap playAsGuest:1", "tap 640,360",
-                                                     "type [Ravi Kumar]", "type []", "back",
-                                                     "shot lobby", "tap CLOSE:2", "dump lobby"}));
-    EXPECT_NEAR(frames * frame, 4.5 + 9 * frame, 2 * frame);
+    EXPECT_EQ(target.done, (std::vector<std::string>{
+                               "tap playAsGuest:1", "tap 640,360", "type [Ravi Kumar]", "type []",
+                               "back", "shot lobby", "tap CLOSE:2", "dump lobby", "stats"}));
+    EXPECT_NEAR(frames * frame, 4.5 + 10 * frame, 2 * frame);
 }
 
 // An await holds the rest until its node can be tapped or its screen shows, or its bound passes.
@@ -135,6 +137,7 @@ TEST(ScriptPlayerTest, ABadLineIsRefusedWithItsNumber) {
                           Case{"wait -1\n", "line 1: wait needs seconds, not \"-1\""},
                           Case{"tap\n", "line 1: tap needs a name or X Y"},
                           Case{"back now\n", "line 1: back takes nothing"},
+                          Case{"stats all\n", "line 1: stats takes nothing"},
                           Case{"shot ../../etc/x\n", "line 1: shot needs a plain file name"},
                           Case{"dump a/b\n", "line 1: dump needs a plain file name"},
                           Case{"tap ok:0\n", "line 1: tap NAME:K counts K from 1"},

@@ -1,8 +1,10 @@
-// Script steps acted out on a scene: which node a "tap NAME" reaches, and typing.
+// Script steps acted out on a scene: which node a "tap NAME" reaches, typing, and the counts
+// of the "stats" step.
 
 #include <gtest/gtest.h>
 
 #include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/ui/EditBox.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "platform/desktop/DirectorScriptTarget.h"
+#include "platform/desktop/RuntimeStats.h"
 
 namespace {
 
@@ -118,3 +121,43 @@ TEST_F(ScriptTargetTest, TypingReplacesTheTextOfTheFocusedBox) {
 }
 
 }  // namespace
+
+// The counts of the "stats" step follow nodes and listeners as they come and go, so a soak
+// run can tell growth from a steady state.
+TEST(RuntimeStatsTest, CountsFollowNodesAndListenersAsTheyComeAndGo) {
+    auto* director = engine::Director::getInstance();
+    director->reset();
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    director->step(0);
+    auto field = [](const std::string& line, const std::string& name) {
+        const size_t at = line.find(" " + name + "=");
+        EXPECT_NE(at, std::string::npos) << line;
+        return at == std::string::npos ? -1L : std::stol(line.substr(at + name.size() + 2));
+    };
+    const std::string before = runtimeStatsLine(scene);
+    EXPECT_EQ(before.rfind("stats nodes=", 0), 0u) << before;
+    EXPECT_EQ(field(before, "scene_nodes"), 1);
+    EXPECT_GT(field(before, "rss_kb"), 0);
+
+    engine::Node* branch = engine::Node::create();
+    branch->addChild(engine::Node::create());
+    branch->addChild(engine::Node::create());
+    scene->addChild(branch);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, branch);
+    director->step(0);
+    const std::string with = runtimeStatsLine(scene);
+    EXPECT_EQ(field(with, "nodes"), field(before, "nodes") + 3) << with;
+    EXPECT_EQ(field(with, "scene_nodes"), 4) << with;
+    EXPECT_EQ(field(with, "listeners"), field(before, "listeners") + 1) << with;
+
+    branch->removeFromParent();
+    director->step(0);
+    const std::string after = runtimeStatsLine(scene);
+    EXPECT_EQ(field(after, "nodes"), field(before, "nodes")) << after;
+    EXPECT_EQ(field(after, "listeners"), field(before, "listeners")) << after;
+    EXPECT_EQ(field(runtimeStatsLine(nullptr), "scene_nodes"), 0);
+    director->reset();
+}
