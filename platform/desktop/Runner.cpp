@@ -190,6 +190,7 @@ int runGame(const RunnerOptions& given) {
         const int shownNext = GameController::getInstance()->currentScene;
         if (shownNext != screen) frames.recordBuild(shownNext, spent);
         if (options.exitAfterSeconds > 0 && elapsed >= options.exitAfterSeconds) break;
+        if (script && script->quitAsked()) break;
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
     }
     if (DesktopExtras* host = DesktopExtras::current()) host->setOverlay(nullptr);

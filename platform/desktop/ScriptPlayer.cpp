@@ -115,9 +115,10 @@ std::optional<ScriptPlayer> ScriptPlayer::parse(const std::string& script, std::
         } else if (command == "type") {
             step.kind = Step::Kind::Type;
             step.text = rest;
-        } else if (command == "back" || command == "stats") {
+        } else if (command == "back" || command == "stats" || command == "quit") {
             if (!rest.empty()) return fail(command + " takes nothing");
             if (command == "stats") step.kind = Step::Kind::Stats;
+            if (command == "quit") step.kind = Step::Kind::Quit;
         } else if (command == "shot" || command == "dump") {
             if (!plainFileName(rest)) return fail(command + " needs a plain file name");
             step.kind = command == "shot" ? Step::Kind::Shot : Step::Kind::Dump;
@@ -188,6 +189,9 @@ void ScriptPlayer::run(size_t index, ScriptTarget& target) {
             break;
         case Step::Kind::Stats:
             target.logStats();
+            break;
+        case Step::Kind::Quit:
+            quit = true;
             break;
     }
 }

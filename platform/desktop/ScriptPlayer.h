@@ -40,7 +40,8 @@ class ScriptPlayer {
             Back,
             Shot,
             Dump,
-            Stats
+            Stats,
+            Quit
         };
         Kind kind = Kind::Back;
         std::string text;
@@ -57,6 +58,8 @@ class ScriptPlayer {
     // Advances by `seconds` and runs at most one due step on `target`.
     void update(double seconds, ScriptTarget& target);
     bool finished() const { return next >= steps.size() && !awaiting; }
+    // A "quit" step has run: the runner ends as it would at --exit-after.
+    bool quitAsked() const { return quit; }
     const std::vector<Step>& allSteps() const { return steps; }
 
   private:
@@ -68,4 +71,5 @@ class ScriptPlayer {
     double waitLeft = 0;
     std::optional<size_t> awaiting;  // the "await" step holding the rest
     double awaitedFor = 0;
+    bool quit = false;
 };

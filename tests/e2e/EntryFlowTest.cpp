@@ -34,6 +34,8 @@ class EntryFlow : public ::testing::Test {
         o.dataDir = data.path();
         o.server = server.hostAndPort();
         o.script = std::move(script);
+        // The run ends with its script; the bound is for a script that never gets there.
+        o.script.push_back("quit");
         o.screenshotsDir = e2e::screenshotsFolder(shots);
         o.exitAfterSeconds = seconds;
         return o;
@@ -105,11 +107,11 @@ TEST_F(EntryFlow, GuestSignsUpAndIsSignedInAgainOnTheNextStart) {
 }
 
 TEST_F(EntryFlow, EuDeviceGivesConsentBeforeSigningUp) {
-    GameOptions o = options(
-        "eu-consent",
-        concat({"await checkbox2", "shot consent", "tap checkbox2:1", "tap checkbox2:2",
-                "shot consent-ticked", "await acceptBtn", "tap acceptBtn"},
-               guestSignUp("Europa")));
+    GameOptions o =
+        options("eu-consent",
+                concat({"await checkbox2", "shot consent", "tap checkbox2:1", "tap checkbox2:2",
+                        "shot consent-ticked", "await acceptBtn", "tap acceptBtn"},
+                       guestSignUp("Europa")));
     o.configJson = R"({"isEU": "true"})";
     const GameRun run = e2e::runGame(o);
     ASSERT_EQ(run.scenes, (Scenes{0, 5, 1, 4, 2})) << run.log;

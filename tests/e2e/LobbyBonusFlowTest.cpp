@@ -31,6 +31,7 @@ class LobbyBonusFlow : public ::testing::Test {
         o.dataDir = data.path();
         o.server = server.hostAndPort();
         o.script = std::move(script);
+        o.script.push_back("quit");  // the run ends with its script
         o.screenshotsDir = e2e::screenshotsFolder(shots);
         o.exitAfterSeconds = seconds;
         return o;

@@ -89,7 +89,8 @@ TEST(LobbyFlow, AStayAtAPublicTableEndsInTheLobbyWithItsResult) {
                 "await scene 2",
                 "wait 2",
                 "shot lobby-result",
-                "dump lobby-result"};
+                "dump lobby-result",
+                "quit"};
     const e2e::GameRun run = e2e::runGame(o);
     EXPECT_EQ(run.scenes, (Scenes{0, 1, 4, 2, 3, 2})) << run.log;
     std::ifstream dump(o.screenshotsDir + "/lobby-result.txt");
@@ -111,7 +112,7 @@ TEST(LobbyFlow, LogoutFromTheSettingsReturnsToTheLoginChoice) {
                 "await nameBox",     "tap nameBox",     "type Leaver",       "tap login-button",
                 "await scene 2",     "wait 3",          "tap collect-bonus", "wait 4",
                 "tap settings",      "wait 1",          "shot settings",     "tap logout",
-                "await scene 1",     "wait 1",          "shot after-logout"};
+                "await scene 1",     "wait 1",          "shot after-logout", "quit"};
     const e2e::GameRun run = e2e::runGame(o);
     EXPECT_EQ(run.scenes, (Scenes{0, 1, 4, 2, 1})) << run.log;
     EXPECT_EQ(e2e::storedSetting(data.path(), "connectAs"), "");

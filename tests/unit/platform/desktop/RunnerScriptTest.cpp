@@ -127,6 +127,20 @@ TEST(ScriptPlayerTest, AwaitHoldsTheRestUntilItsConditionHoldsOrItsBoundPasses) 
     EXPECT_EQ(target.done.back(), "back");
 }
 
+TEST(ScriptPlayerTest, QuitIsAskedOnlyWhenItsStepRuns) {
+    std::string error;
+    auto player = ScriptPlayer::parse("wait 1\nquit\nback\n", error);
+    ASSERT_TRUE(player) << error;
+    RecordingTarget target;
+    for (int i = 0; i < 50; ++i)
+        player->update(0.01, target);
+    EXPECT_FALSE(player->quitAsked()) << "still waiting";
+    for (int i = 0; i < 60 && !player->quitAsked(); ++i)
+        player->update(0.1, target);
+    EXPECT_TRUE(player->quitAsked());
+    EXPECT_TRUE(target.done.empty()) << "nothing ran before the quit";
+}
+
 TEST(ScriptPlayerTest, ABadLineIsRefusedWithItsNumber) {
     struct Case {
         const char* script;
@@ -138,6 +152,7 @@ TEST(ScriptPlayerTest, ABadLineIsRefusedWithItsNumber) {
                           Case{"tap\n", "line 1: tap needs a name or X Y"},
                           Case{"back now\n", "line 1: back takes nothing"},
                           Case{"stats all\n", "line 1: stats takes nothing"},
+                          Case{"quit now\n", "line 1: quit takes nothing"},
                           Case{"shot ../../etc/x\n", "line 1: shot needs a plain file name"},
                           Case{"dump a/b\n", "line 1: dump needs a plain file name"},
                           Case{"tap ok:0\n", "line 1: tap NAME:K counts K from 1"},
