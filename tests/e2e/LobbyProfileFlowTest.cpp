@@ -4,69 +4,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
-#include "app/BuildSettings.h"
-#include "app/Extras.h"
 #include "app/GameController.h"
 #include "engine/render/Label.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/services/FileUtils.h"
-#include "engine/services/UserDefault.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
-#include "game/Game.h"
 #include "lobby/MenuMain.h"
 #include "net/RemoteSprite.h"
 #include "net/SEngineIO.h"
-#include "tests/e2e/E2eSupport.h"
-#include "tests/harness/Harness.h"
-#include "tests/unit/app/RecordingExtras.h"
+#include "tests/e2e/InProcessGame.h"
 
 namespace {
 
-class LobbyProfileFlow : public ::testing::Test {
+class LobbyProfileFlow : public InProcessGame {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(server.running()) << "devserver did not start:\n" << server.output();
-        BuildSettings::reset();
-        BuildSettings::set("gameServerHost", "127.0.0.1");
-        BuildSettings::set("gameServerPort", std::to_string(server.port()));
-        BuildSettings::set("reachabilityAddress", "http://" + server.hostAndPort() + "/self");
-        engine::UserDefault::getInstance().setStorePath(data.path() + "/store.sqlite");
-        GameController* gc = GameController::getInstance();
-        delete gc->extras;
-        host = new RecordingExtras();
+        ASSERT_NO_FATAL_FAILURE(
+            startGame("", {{"reachabilityAddress", "http://" + server.hostAndPort() + "/self"}}));
         host->answer = true;  // an EU device that grants its permissions
-        gc->extras = Extras::createWith(host);
-        Game::installScreens();
-        gc->startNetwork();
+        GameController* gc = GameController::getInstance();
         gc->currentScene = 0;
         gc->previousScene = 0;
         gc->isDeleteOn = 0;
-        auto* frames = engine::SpriteFrameCache::getInstance();
-        ASSERT_TRUE(frames->addSpriteFramesWithFile("card.plist"));
-        ASSERT_TRUE(frames->addSpriteFramesWithFile("spriteSheet.plist"));
         engine::FileUtils::getInstance().removeFile("guest_profile.png");
-    }
-
-    void TearDown() override {
-        SEngineIO::destroyInstance();
-        engine::UserDefault::getInstance().close();
-    }
-
-    bool pumpUntil(const std::function<bool()>& done, double seconds = 30) {
-        const auto end = std::chrono::steady_clock::now() +
-                         std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-        while (std::chrono::steady_clock::now() < end) {
-            if (done()) return true;
-            harness.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
-        }
-        return done();
     }
 
     // Signs a guest up from device `device`; the server's user id. The network engine takes
@@ -102,11 +64,6 @@ class LobbyProfileFlow : public ::testing::Test {
         harness.advance(1);
         return harness.tap(node);
     }
-
-    e2e::DevServer server;
-    e2e::TempDir data;
-    harness::Harness harness;
-    RecordingExtras* host = nullptr;
 };
 
 TEST_F(LobbyProfileFlow, ARenameAndANewAvatarReachTheServer) {

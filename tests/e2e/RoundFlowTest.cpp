@@ -7,83 +7,41 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <set>
 #include <string>
-#include <thread>
 
 #include <rapidjson/document.h>
 
-#include "app/BuildSettings.h"
-#include "app/Extras.h"
 #include "app/GameController.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/services/UserDefault.h"
 #include "engine/ui/MenuItem.h"
-#include "game/Game.h"
 #include "net/SEngineIO.h"
 #include "table/GamePlay.h"
 #include "table/Player.h"
 #include "table/overlays/BettingPanel.h"
 #include "table/overlays/SideShowRequestOverlay.h"
 #include "table/rules/ChipsFormat.h"
-#include "tests/e2e/E2eSupport.h"
-#include "tests/harness/Harness.h"
-#include "tests/unit/app/RecordingExtras.h"
+#include "tests/e2e/InProcessGame.h"
 
 namespace {
 
 constexpr double kServerSpeed = 8;
 constexpr int kMostRounds = 16;
 
-class RoundFlow : public ::testing::Test {
+class RoundFlow : public InProcessGame {
   protected:
+    RoundFlow() : InProcessGame(kServerSpeed, std::chrono::milliseconds(2)) {}
+
     void SetUp() override {
-        ASSERT_TRUE(server.running()) << "devserver did not start:\n" << server.output();
-        BuildSettings::reset();
-        BuildSettings::set("gameServerHost", "127.0.0.1");
-        BuildSettings::set("gameServerPort", std::to_string(server.port()));
-        engine::UserDefault::getInstance().setStorePath(data.path() + "/store.sqlite");
+        ASSERT_NO_FATAL_FAILURE(startGame("E2E-ROUND-DEVICE"));
         GameController* gc = GameController::getInstance();
-        delete gc->extras;
-        auto* host = new RecordingExtras();
-        host->text = "E2E-ROUND-DEVICE";
-        gc->extras = Extras::createWith(host);
-        Game::installScreens();
-        gc->startNetwork();
         gc->currentScene = 2;
         gc->playMode = "normalPlay";
         gc->isLowChips = false;
         gc->setIntegerForKey("TBUYIN", 0);
         gc->setBoolForKey(Player::kStrengthMeterKey, true);
-        auto* frames = engine::SpriteFrameCache::getInstance();
-        ASSERT_TRUE(frames->addSpriteFramesWithFile("card.plist"));
-        ASSERT_TRUE(frames->addSpriteFramesWithFile("spriteSheet.plist"));
-        SEngineIO* io = SEngineIO::getInstance();
-        io->connectAsGuest("Rounder", "-");
-        ASSERT_TRUE(pumpUntil([io] { return io->connectionState == 2; })) << server.output();
-        gc->setStringForKey("userID", io->myUserId);
-    }
-
-    void TearDown() override {
-        SEngineIO::destroyInstance();
-        engine::UserDefault::getInstance().close();
-    }
-
-    // Frames with a little real time for the network; `each` runs every frame.
-    bool pumpUntil(const std::function<bool()>& done, double seconds = 40,
-                   const std::function<void()>& each = nullptr) {
-        const auto end = std::chrono::steady_clock::now() +
-                         std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-        while (std::chrono::steady_clock::now() < end) {
-            if (done()) return true;
-            if (each) each();
-            harness.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        signInGuest("Rounder");
     }
 
     static GamePlay& t() { return *GamePlay::gamePlayObject; }
@@ -203,9 +161,6 @@ class RoundFlow : public ::testing::Test {
         return -1;
     }
 
-    e2e::DevServer server{"", kServerSpeed};
-    e2e::TempDir data;
-    harness::Harness harness;
     std::set<std::string> moves, answers, shots;
 };
 

@@ -3,27 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <thread>
 
-#include "app/BuildSettings.h"
-#include "app/Extras.h"
 #include "app/GameController.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/services/UserDefault.h"
-#include "game/Game.h"
 #include "net/SEngineIO.h"
 #include "table/GamePlay.h"
 #include "table/Player.h"
-#include "tests/e2e/E2eSupport.h"
 #include "tests/e2e/TableFlowFixture.h"
-#include "tests/harness/Harness.h"
-#include "tests/unit/app/RecordingExtras.h"
 
 namespace {
 
