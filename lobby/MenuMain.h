@@ -11,6 +11,11 @@
 //   MenuMain_back.cpp      the back key, the close buttons, the quit dialog
 //   MenuMain_network.cpp   listener slots, connection loss, account deleted
 //   MenuMain_bonus.cpp     daily bonus, rewarded video and its waiting clock, table result
+//   MenuMain_friends.cpp        friends, the online toast, the gift catalogue
+//   MenuMain_notifications.cpp  polling, the invitation list, accept and decline
+//   MenuMain_sharing.cpp        the sharing picture and button, the switch to Facebook
+//   MenuMain_private.cpp        the private-table overlay and its slider
+//   MenuMain_tournament.cpp     the tournament overlay, its slider and its rules
 
 #include <string>
 #include <vector>
@@ -18,6 +23,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Layer.h"
 #include "engine/services/HttpClient.h"
+#include "lobby/Invitations.h"
 #include "lobby/MenuMainState.h"
 // Complete types: the common close rules take these overlays as LobbyOverlay.
 #include "lobby/overlays/DailyBonusOverlay.h"
@@ -44,6 +50,10 @@ class LoadingLayer;
 class LobbyOverlay;
 class QuitDialog;
 class GuestInstruction;
+class NotificationListView;
+class PrivateTableView;
+class TournamentInfoView;
+class TournamentView;
 
 class MenuMain : public engine::Layer {
   public:
@@ -153,8 +163,21 @@ class MenuMain : public engine::Layer {
     void onTopUserInfo(int error, SEngineIO::Document& document);
     void onGetNotification(int error, std::vector<SEngineIO::notificationData> notifications);
     void onDeleteNotification(int error);
-    void onOnlineFriendNotification(int error, std::string userId, std::string name, int online);
+    void onOnlineFriendNotification(int error, std::string name, std::string userId, int online);
     void onGetFriendInfo(int error, std::vector<std::string> friendIds);
+
+    // --- friends, invitations, sharing (MenuMain_friends/_notifications/_sharing.cpp) ---
+    void checkNotification(float dt);
+    void updateNotificationScroll(int count);
+    void acceptNotification(engine::Ref* sender);
+    void declineNotification(engine::Ref* sender);
+    void createSharingScreen();
+
+    // --- private tables and tournaments (MenuMain_private.cpp, MenuMain_tournament.cpp) ---
+    // Slider listeners; `eventType` 0 is the percentage change.
+    void pTableSliderEvent(engine::Ref* sender, int eventType);
+    void sliderEvent(engine::Ref* sender, int eventType);
+    void joinTournamentInfoBtnCallBack(engine::Ref* sender);
 
     // --- daily bonus, rewarded video, table result (MenuMain_bonus.cpp) ---
     // Construction step 4: initialise the waiting clock once per device, restore it and
@@ -240,6 +263,13 @@ class MenuMain : public engine::Layer {
     // buy-in.
     std::vector<engine::Node*> tournamentDimmedControls;
 
+    // --- friends, invitations, private tables and tournaments ---
+    PendingInvitations invitations;
+    NotificationListView* notificationView = nullptr;
+    PrivateTableView* privateTableView = nullptr;
+    TournamentView* tournamentView = nullptr;
+    TournamentInfoView* tournamentInfoView = nullptr;
+
   protected:
     MenuMain();
 
@@ -260,6 +290,14 @@ class MenuMain : public engine::Layer {
     void closeInstruction();
     void closeTournamentInfoAlone();
     void openQuitDialog();
+
+    // A friend's user information (MenuMain_friends.cpp); the friends step ends when every
+    // asked friend has answered.
+    void onFriendUserInfo(const SEngineIO::userData& data);
+    void showFriendToast(const std::string& text);
+    // Shows entry `index` of the boots or buy-ins with its amounts and affordability.
+    void showPrivateBoot(int index);
+    void showTournamentBuyIn(int index);
 
     ListenerSlots _slots;
     engine::network::HttpRequestId _reachabilityRequest = 0;

@@ -63,23 +63,6 @@ void MenuMain::createHelpLayer() {
     helpLayer = parkedOverlay(this, kOverlayZ);
 }
 
-void MenuMain::createTournamentLayer() {
-    // The container itself is made in construction step 7; it gets its panel here.
-    engine::Node* panel = engine::Node::create();
-    tournamentLayer->addChild(panel);
-    tournamentLayer->setPanel(panel);
-}
-
-void MenuMain::createPrivateTableLayer() {
-    engine::Node* panel = engine::Node::create();
-    privateTableLayer->addChild(panel);
-    privateTableLayer->setPanel(panel);
-}
-
-void MenuMain::createTournamentInfoLayer() {
-    tournamentInfoLayer = parkedOverlay(this, kOverlayZ);
-}
-
 void MenuMain::createProfileLayer() {
     profileLayer = parkedOverlay(this, kOverlayZ);
 }
@@ -94,10 +77,6 @@ void MenuMain::createDownloadScreen() {
 
 void MenuMain::createLeaderBoard() {
     if (!leaderBoardLayer) leaderBoardLayer = parkedOverlay(this, kOverlayZ);
-}
-
-void MenuMain::createRecNotificationScroll() {
-    if (!notificationLayer) notificationLayer = parkedOverlay(this, kOverlayZ);
 }
 
 // The personal-data picture is written by the personal-data screen once it shows the data.
@@ -160,17 +139,4 @@ void MenuMain::rateCallBack(engine::Ref*) {
     gc->playSFX(kClick);
     gc->setAnalyticsOperation("Rating");
     gc->getExtras()->openAppStore();
-}
-
-// The invitations, sharing and the switch to Facebook come with the notifications section.
-void MenuMain::requestBtnCallBack(engine::Ref*) {
-    engine::log("lobby: invitations list not available yet");
-}
-
-void MenuMain::shareBtnCallBack(engine::Ref*) {
-    engine::log("lobby: sharing not available yet");
-}
-
-void MenuMain::fbBtnCallBack(engine::Ref*) {
-    engine::log("lobby: switching to Facebook not available yet");
 }

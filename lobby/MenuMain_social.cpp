@@ -1,6 +1,5 @@
-// Handlers of the leaderboard, notification, friend and gift replies, and the two ways the
-// lobby hands the account over: switching a guest to Facebook, and wiping the local data after
-// the account was deleted.
+// The leaderboard reply, and the two ways the lobby hands the account over: switching a guest to
+// Facebook, and wiping the local data after the account was deleted.
 
 #include "app/Extras.h"
 #include "app/FacebookPlugin.h"
@@ -12,31 +11,9 @@
 #include "engine/services/Log.h"
 #include "lobby/MenuMain.h"
 
-// The leaderboard, gift catalogue, notification and friend sections fill these in; until
-// then the replies are only logged, and a deleted notification ends the waiting.
-void MenuMain::onGiftInfo(int error, SEngineIO::Document&) {
-    engine::log("lobby: gift information received (%d)", error);
-}
-
+// The leaderboard section fills this in; until then the reply is only logged.
 void MenuMain::onTopUserInfo(int error, SEngineIO::Document&) {
     engine::log("lobby: top users received (%d)", error);
-}
-
-void MenuMain::onGetNotification(int error, std::vector<SEngineIO::notificationData> list) {
-    engine::log("lobby: %zu notifications received (%d)", list.size(), error);
-}
-
-void MenuMain::onDeleteNotification(int error) {
-    engine::log("lobby: notification deleted (%d)", error);
-    hideLoadingLayer();
-}
-
-void MenuMain::onOnlineFriendNotification(int error, std::string, std::string name, int online) {
-    engine::log("lobby: friend %s is %s (%d)", name.c_str(), online ? "online" : "offline", error);
-}
-
-void MenuMain::onGetFriendInfo(int error, std::vector<std::string> ids) {
-    engine::log("lobby: %zu friend ids received (%d)", ids.size(), error);
 }
 
 void MenuMain::connectWithFb() {
