@@ -49,6 +49,7 @@ void MenuMain::onGetNotification(int, std::vector<SEngineIO::notificationData> n
         showButton(invitationsButton, false);
         return;
     }
+    engine::log("lobby: %d invitations waiting", count);
     invitationsCountLabel->setString(std::to_string(count));
     updateNotificationScroll(count);
 }
@@ -109,6 +110,7 @@ void MenuMain::onDeleteNotification(int error) {
     }
     if (state.selectedNotification != -1) invitations.removeAt(state.selectedNotification);
     const int count = invitations.count();
+    engine::log("lobby: invitation deleted; %d left", count);
     invitationsCountLabel->setString(std::to_string(count));
     state.selectedNotification = -1;
     updateNotificationScroll(count);

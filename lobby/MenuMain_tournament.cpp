@@ -34,13 +34,14 @@ void MenuMain::createTournamentLayer() {
     tournamentJoinButton = tournamentView->joinButton;
     tournamentDimmedControls = tournamentView->dimmedControls();
 
+    const int own = SEngineIO::getInstance()->getMyChips();
+    tournamentChipsLabel->setString("YOU HAVE ₹" + chipsFormat(false, own));
     const std::vector<int>& buyIns = GameController::getInstance()->tableBuyIns;
     if (buyIns.empty()) {
         tournamentView->showNoBuyIns();
         return;
     }
     // The dearest buy-in the player can pay, or the first when none or every one is payable.
-    const int own = SEngineIO::getInstance()->getMyChips();
     size_t unaffordable = 0;
     while (unaffordable < buyIns.size() && stake::canAffordTournament(own, buyIns[unaffordable]))
         ++unaffordable;

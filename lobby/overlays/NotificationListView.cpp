@@ -1,5 +1,7 @@
 #include "lobby/overlays/NotificationListView.h"
 
+#include <algorithm>
+
 #include "engine/base/Director.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Sprite.h"
@@ -50,13 +52,15 @@ engine::ScrollView* NotificationListView::createList(float contentHeight) const 
 void NotificationListView::showRows(const std::vector<std::string>& names) {
     const int count = static_cast<int>(names.size());
     list->removeFromParent();
-    list = createList(kRowHeight * count);
+    // A short list starts at the top of the window rather than at its bottom.
+    const float height = std::max(kRowHeight * count, list->getContentSize().height);
+    list = createList(height);
     panel->addChild(list);
     engine::Menu* buttons = engine::Menu::create();
     buttons->setPosition(0, 0);
     list->addChild(buttons);
     for (int i = 0; i < count; ++i) {
-        const float y = kRowHeight * count - 50 - kRowHeight * i;
+        const float y = height - 50 - kRowHeight * i;
         engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName("player_male.png");
         picture->setPosition(kPictureX, y);
         list->addChild(picture);

@@ -22,7 +22,7 @@ TEST_F(FriendsLobbyTest, TheLobbyWritesTheSharingPictureWithTheChipsItKnows) {
     EXPECT_EQ(picture.getWidth(), 1280);
     EXPECT_EQ(picture.getHeight(), 720);
     EXPECT_EQ(picture.getPixel(5, 5).a, 255) << "written without transparency";
-    const std::string shots = harness::Harness::outputDir() + "/lobby";
+    const std::string shots = harness::Harness::outputDir() + "screenshots/lobby";
     std::filesystem::create_directories(shots);
     std::filesystem::copy_file(writable("captureScreen.png"), shots + "/sharing-picture.png",
                                std::filesystem::copy_options::overwrite_existing);
