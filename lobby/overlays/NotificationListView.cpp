@@ -51,9 +51,9 @@ engine::ScrollView* NotificationListView::createList(float contentHeight) const 
 
 void NotificationListView::showRows(const std::vector<std::string>& names) {
     const int count = static_cast<int>(names.size());
-    list->removeFromParent();
     // A short list starts at the top of the window rather than at its bottom.
     const float height = std::max(kRowHeight * count, list->getContentSize().height);
+    list->removeFromParent();
     list = createList(height);
     panel->addChild(list);
     engine::Menu* buttons = engine::Menu::create();
