@@ -185,10 +185,7 @@ class FriendsFlow : public ::testing::Test {
     harness::Harness harness;
 };
 
-// Unfinished: the friend's run sees the invitation but its script stops before collecting the
-// daily bonus when player A runs beside it (alone the same script goes on); disabled until
-// that is understood.
-TEST_F(FriendsFlow, DISABLED_AFriendDeclinesOneInvitationAndAcceptsTheNextToSitAtThePrivateTable) {
+TEST_F(FriendsFlow, AFriendDeclinesOneInvitationAndAcceptsTheNextToSitAtThePrivateTable) {
     signInA();
     ASSERT_TRUE(harness.tap("private"));
     harness.advance(1.0);
@@ -203,9 +200,9 @@ TEST_F(FriendsFlow, DISABLED_AFriendDeclinesOneInvitationAndAcceptsTheNextToSitA
     {
         e2e::GameProcess b(
             optionsForB(dataB1, "friends-decline",
-                        {"await playAsFb", "tap playAsFb", "await scene 2",
-                         "await INVITEFRIEND_REQUEST 60", "tap INVITEFRIEND_REQUEST", "await deny",
-                         "wait 1", "shot invitation-list", "tap deny"}));
+                        then(signUpWithFacebook(),
+                             {"await INVITEFRIEND_REQUEST 60", "tap INVITEFRIEND_REQUEST",
+                              "await deny", "wait 1", "shot invitation-list", "tap deny"})));
         ASSERT_TRUE(pumpUntilLog(b, "friends known; polling", 40)) << "B's friends step";
         const std::string bId = otherClient();
         ASSERT_FALSE(bId.empty());
@@ -215,13 +212,15 @@ TEST_F(FriendsFlow, DISABLED_AFriendDeclinesOneInvitationAndAcceptsTheNextToSitA
         ASSERT_TRUE(pumpUntilLog(b, "lobby: invitation deleted; 0 left", 20)) << logOf(dataB1);
     }
 
-    // B, on a fresh device, accepts the next one and sits down at A's table.
+    // B, on a fresh device, accepts the next one and sits down at A's table (today's bonus
+    // was paid with the first login).
     e2e::TempDir dataB2;
     e2e::GameProcess b(
         optionsForB(dataB2, "friends-accept",
-                    {"await playAsFb", "tap playAsFb", "await scene 2",
-                     "await INVITEFRIEND_REQUEST 60", "tap INVITEFRIEND_REQUEST", "await checkbox1",
-                     "tap checkbox1", "await scene 3", "wait 2", "shot at-the-table"}));
+                    then({"await playAsFb", "tap playAsFb", "await scene 2"},
+                         {"await INVITEFRIEND_REQUEST 60", "tap INVITEFRIEND_REQUEST",
+                          "await checkbox1", "wait 1", "shot invitation-list", "tap checkbox1",
+                          "await scene 3", "wait 2", "shot at-the-table"})));
     ASSERT_TRUE(pumpUntilLog(b, "friends known; polling", 40));
     const std::string bId = otherClient();
     inviteFromA(bId);
