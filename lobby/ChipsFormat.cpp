@@ -23,8 +23,12 @@ std::string shortUnit(const std::string& digits, size_t exponent, const char* un
 }  // namespace
 
 std::string chipsFormat(bool grouped, int value) {
-    // Widened first: the size of the smallest int does not fit an int.
-    const long long size = value < 0 ? -static_cast<long long>(value) : value;
+    return chipsFormat(grouped, static_cast<int64_t>(value));
+}
+
+std::string chipsFormat(bool grouped, int64_t value) {
+    // Unsigned first: the size of the smallest value does not fit its own type.
+    const uint64_t size = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
     const std::string digits = std::to_string(size);
     const char* sign = value < 0 ? "-" : "";
     if (grouped || digits.size() <= 5) return sign + indianGrouping(digits);

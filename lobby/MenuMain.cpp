@@ -100,6 +100,7 @@ MenuMain::MenuMain() {
     if (gc->previousScene == GameController::kTable && gc->lastSessionResult != 0)
         gameWinInstruction();
 
+    createSharingScreen();
     createDownloadScreen();
     createAllListener();
 }

@@ -16,6 +16,11 @@
 //   MenuMain_deletion.cpp  the delete confirmation and the reset of the local data
 //   MenuMain_leaderboard.cpp  the top players
 //   MenuMain_help.cpp      help, guest instruction, rating, the personal-data screen
+//   MenuMain_friends.cpp        friends, the online toast, the gift catalogue
+//   MenuMain_notifications.cpp  polling, the invitation list, accept and decline
+//   MenuMain_sharing.cpp        the sharing picture and button, the switch to Facebook
+//   MenuMain_private.cpp        the private-table overlay and its slider
+//   MenuMain_tournament.cpp     the tournament overlay, its slider and its rules
 
 #include <string>
 #include <vector>
@@ -23,6 +28,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Layer.h"
 #include "engine/services/HttpClient.h"
+#include "lobby/Invitations.h"
 #include "lobby/MenuMainState.h"
 // Complete types: the common close rules take these overlays as LobbyOverlay.
 #include "lobby/overlays/AboutOverlay.h"
@@ -57,6 +63,10 @@ class LoadingLayer;
 class LobbyOverlay;
 class QuitDialog;
 class GuestInstruction;
+class NotificationListView;
+class PrivateTableView;
+class TournamentInfoView;
+class TournamentView;
 
 class MenuMain : public engine::Layer {
   public:
@@ -178,8 +188,21 @@ class MenuMain : public engine::Layer {
     void onTopUserInfo(int error, SEngineIO::Document& document);
     void onGetNotification(int error, std::vector<SEngineIO::notificationData> notifications);
     void onDeleteNotification(int error);
-    void onOnlineFriendNotification(int error, std::string userId, std::string name, int online);
+    void onOnlineFriendNotification(int error, std::string name, std::string userId, int online);
     void onGetFriendInfo(int error, std::vector<std::string> friendIds);
+
+    // --- friends, invitations, sharing (MenuMain_friends/_notifications/_sharing.cpp) ---
+    void checkNotification(float dt);
+    void updateNotificationScroll(int count);
+    void acceptNotification(engine::Ref* sender);
+    void declineNotification(engine::Ref* sender);
+    void createSharingScreen();
+
+    // --- private tables and tournaments (MenuMain_private.cpp, MenuMain_tournament.cpp) ---
+    // Slider listeners; `eventType` 0 is the percentage change.
+    void pTableSliderEvent(engine::Ref* sender, int eventType);
+    void sliderEvent(engine::Ref* sender, int eventType);
+    void joinTournamentInfoBtnCallBack(engine::Ref* sender);
 
     // --- daily bonus, rewarded video, table result (MenuMain_bonus.cpp) ---
     // Construction step 4: initialise the waiting clock once per device, restore it and
@@ -263,6 +286,13 @@ class MenuMain : public engine::Layer {
     // buy-in.
     std::vector<engine::Node*> tournamentDimmedControls;
 
+    // --- friends, invitations, private tables and tournaments ---
+    PendingInvitations invitations;
+    NotificationListView* notificationView = nullptr;
+    PrivateTableView* privateTableView = nullptr;
+    TournamentView* tournamentView = nullptr;
+    TournamentInfoView* tournamentInfoView = nullptr;
+
   protected:
     MenuMain();
 
@@ -294,6 +324,13 @@ class MenuMain : public engine::Layer {
     void sharePersonalData();
     // The own photo file on the header, the profile panel and the personal-data screen.
     void showOwnPhotoFile();
+    // A friend's user information (MenuMain_friends.cpp); the friends step ends when every
+    // asked friend has answered.
+    void onFriendUserInfo(const SEngineIO::userData& data);
+    void showFriendToast(const std::string& text);
+    // Shows entry `index` of the boots or buy-ins with its amounts and affordability.
+    void showPrivateBoot(int index);
+    void showTournamentBuyIn(int index);
 
     ListenerSlots _slots;
     engine::network::HttpRequestId _reachabilityRequest = 0;

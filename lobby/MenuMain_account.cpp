@@ -24,7 +24,11 @@ void setText(engine::Label* label, const std::string& text) {
 
 void MenuMain::onGetUserInfo(int error, SEngineIO::userData data) {
     GameController* gc = GameController::getInstance();
-    if (error != 0 || data.userId != gc->getStringForKey("userID", "")) return;
+    if (error != 0) return;
+    if (data.userId != gc->getStringForKey("userID", "")) {
+        onFriendUserInfo(data);
+        return;
+    }
     const std::string name = shortPlayerName(data.userName);
     setText(nameLabel, name);
     setText(profileNameLabel, name);

@@ -45,8 +45,8 @@ void MenuMain::createAllListener() {
                 });
     _slots.take(&SEngineIO::deleteNotificationListener, [this](int e) { onDeleteNotification(e); });
     _slots.take(&SEngineIO::onlineFriendListener,
-                [this](int e, std::string id, std::string name, int online) {
-                    onOnlineFriendNotification(e, id, name, online);
+                [this](int e, std::string name, std::string id, int online) {
+                    onOnlineFriendNotification(e, name, id, online);
                 });
     _slots.take(&SEngineIO::friendInfoListener,
                 [this](int e, std::vector<std::string> ids) { onGetFriendInfo(e, ids); });

@@ -60,9 +60,10 @@ TEST_F(SplashChoiceTest, StoredLoginModeAndConsentChooseTheNextScreen) {
     } cases[] = {
         {true, false, "", GameController::kConsent},
         {true, true, "", GameController::kLoginMode},
-        {true, false, "Guest", GameController::kGuestProfile},
         {true, false, "Fb", GameController::kLoginMode},
         {false, false, "garbage", GameController::kLoginMode},  // never stuck on the splash
+        // Last: the guest profile signs the returning guest in, which rewrites "connectAs".
+        {true, false, "Guest", GameController::kGuestProfile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.connectAs) + (c.eu ? " eu" : "") + (c.accepted ? " tc" : ""));
