@@ -8,6 +8,9 @@
 
 #include "app/GameController.h"
 #include "engine/render/Label.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
@@ -119,9 +122,16 @@ TEST_F(LobbyProfileFlow, TheLeaderBoardShowsTheServersTopPlayersWithMedalsAndPho
     }
     EXPECT_EQ(board->rows[0].chips->getString(), "₹ 9.00 L");
     EXPECT_EQ(board->rows[3].medal, nullptr);
-    ASSERT_TRUE(pumpUntil([board] {
-        return std::all_of(board->rows.begin(), board->rows.end(),
-                           [](const auto& row) { return row.photo->isDownloaded(); });
+    // A reply that comes again rebuilds the board, whose rows then start from the copies the
+    // first one saved: a row shows its photo once it has left the placeholder's sheet.
+    const engine::Texture2D* placeholder = engine::SpriteFrameCache::getInstance()
+                                               ->getSpriteFrameByName("player_male.png")
+                                               ->getTexture();
+    ASSERT_TRUE(pumpUntil([lobby, placeholder] {
+        const auto& rows = lobby->leaderBoardLayer->rows;
+        return std::all_of(rows.begin(), rows.end(), [placeholder](const auto& row) {
+            return row.photo->isDownloaded() || row.photo->getTexture() != placeholder;
+        });
     })) << "the photos did not arrive";
     harness.advance(1);
     harness.capture("lobby-e2e/leaderboard.png");
