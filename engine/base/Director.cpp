@@ -194,8 +194,10 @@ void Director::step(float dt) {
     setNextScene();
     if (_backend && _runningScene) {
         buildDrawList();
-        _backend->render(_renderer, _viewport, _clearColor);
-        _backend->present();
+        if (_drawsEachStep) {
+            _backend->render(_renderer, _viewport, _clearColor);
+            _backend->present();
+        }
     }
     ++_totalFrames;
     AutoreleasePool::getInstance().clear();
@@ -244,6 +246,7 @@ void Director::reset() {
     AutoreleasePool::getInstance().clear();
     _renderer.reset();
     _backend.reset();
+    _drawsEachStep = true;
     _paused = false;
     _ending = false;
     _totalFrames = 0;

@@ -66,6 +66,9 @@ class Director {
     // One frame: drain the main-thread queue, run schedules and actions (not while paused),
     // switch to a pending scene, draw and present, drain the autorelease pool.
     void step(float dt);
+    // Off: step() still builds the draw list but hands it to no backend, and a frame is drawn
+    // only when read (captureFrame). For screen tests, which look at few of their frames.
+    void setDrawsEachStep(bool draws) { _drawsEachStep = draws; }
     // Input of the window (see RenderBackend::pumpEvents); true when there is no backend.
     bool pumpEvents();
     void setAnimationInterval(double seconds) { _animationInterval = seconds; }
@@ -125,6 +128,7 @@ class Director {
     std::vector<Scene*> _pendingRelease;  // left the stack, released after the switch
 
     double _animationInterval = 1.0 / 60;
+    bool _drawsEachStep = true;
     bool _paused = false;
     bool _ending = false;
     unsigned _totalFrames = 0;

@@ -65,6 +65,8 @@ void Harness::start(const Options& options) {
     if (!director->getRenderBackend())
         director->setFrameSize(options.frame.width, options.frame.height);
     director->setDesignResolutionSize(options.design.width, options.design.height, options.policy);
+    // Captures and pixel reads draw the frame they look at.
+    director->setDrawsEachStep(false);
 }
 
 Harness::~Harness() {

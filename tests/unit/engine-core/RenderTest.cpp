@@ -157,6 +157,26 @@ TEST_F(RenderTest, FrameCaptureMatchesWhatWasDrawn) {
     EXPECT_EQ(saved.getPixel(640, 360), Color4B(10, 20, 30, 255));
 }
 
+TEST_F(RenderTest, StepsDrawOnlyWhenToldWhileAFrameReadAlwaysShowsTheSceneNow) {
+    Director* director = Director::getInstance();
+    RenderBackend* backend = director->getRenderBackend();
+    auto* layer = LayerColor::create(Color4B(10, 20, 30, 255));
+    scene->addChild(layer);
+    Image frame;
+
+    director->setDrawsEachStep(true);
+    h.step();
+    ASSERT_TRUE(backend->readFrame(frame));
+    EXPECT_EQ(frame.getPixel(640, 360), Color4B(10, 20, 30, 255));
+
+    director->setDrawsEachStep(false);
+    layer->setColor(Color3B(200, 100, 50));
+    h.step();
+    ASSERT_TRUE(backend->readFrame(frame));
+    EXPECT_EQ(frame.getPixel(640, 360), Color4B(10, 20, 30, 255)) << "the step drew";
+    EXPECT_EQ(h.pixelAt(Vec2(640, 360)), Color4B(200, 100, 50, 255));
+}
+
 TEST_F(RenderTest, BadPicturesGiveOneLogLineAndAnEmptySprite) {
     const uint8_t junk[] = {0x89, 'P', 'N', 'G', 0, 1, 2, 3};
     Image image;
