@@ -228,6 +228,11 @@ GameRun GameProcess::finish() {
     return run;
 }
 
+GameRun GameProcess::stop() {
+    if (_pid > 0) kill(_pid, SIGTERM);
+    return finish();
+}
+
 std::string storedSetting(const std::string& dataDir, const std::string& key) {
     auto& store = engine::UserDefault::getInstance();
     store.setStorePath(dataDir + "/UserDefault.sqlite");

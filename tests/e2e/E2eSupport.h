@@ -84,6 +84,9 @@ class GameProcess {
     // True once the log holds `text` `times` times; false after `seconds`.
     bool waitForLog(const std::string& text, double seconds, int times = 1) const;
     GameRun finish();
+    // Ends the run now, as a `quit` step would, and gathers what it wrote: for a test that has
+    // seen what it waited for.
+    GameRun stop();
 
   private:
     GameOptions _options;

@@ -252,7 +252,7 @@ TEST_F(FriendsFlow, AGuestSwitchesToFacebookFromTheLobbyAndComesBackAsThatPlayer
     ASSERT_TRUE(game.waitForLog("createScene 2", 40, 2)) << game.finish().log;
     // The Facebook player's own name and a new Facebook account's chips.
     ASSERT_TRUE(game.waitForLog("lobby: showing Desktop Pl... with 1.0", 20)) << game.finish().log;
-    const e2e::GameRun run = game.finish();
+    const e2e::GameRun run = game.stop();
     EXPECT_EQ(run.scenes, (std::vector<int>{0, 1, 4, 2, 2})) << run.log;
     EXPECT_EQ(e2e::storedSetting(data.path(), "connectAs"), "Fb");
     EXPECT_FALSE(e2e::storedSetting(data.path(), "userID").empty());
@@ -295,7 +295,7 @@ TEST_F(FriendsFlow, ATournamentIsJoinedWithTheBuyInChosenOnTheSlider) {
     }
     // A buy-in of 5000: a boot of 100 and a stack of 5000.
     EXPECT_EQ(seated, "100/5000") << server.get("/control/rooms").body;
-    const e2e::GameRun run = game.finish();
+    const e2e::GameRun run = game.stop();
     EXPECT_EQ(e2e::storedSetting(data.path(), "TBUYIN"), "5000") << run.log;
 }
 

@@ -45,7 +45,8 @@ TEST(LobbyFlow, NewGuestSeesTheServersNameChipsLevelAndPhotoUntilTheServerCloses
     ASSERT_TRUE(game.waitForLog("lobby: own photo shown", 28));
     ASSERT_TRUE(game.waitForLog("quit-dialog", 20)) << "the script did not reach the dialog";
     ASSERT_TRUE(server.control(R"({"action":"close","latest":true})"));
-    const e2e::GameRun run = game.finish();
+    ASSERT_TRUE(game.waitForLog("createScene 1", 20, 2)) << "no way back to the login choice";
+    const e2e::GameRun run = game.stop();
 
     EXPECT_EQ(run.scenes, (Scenes{0, 1, 4, 2, 1})) << run.log;
     // The name as the server keeps it (cut to ten), its chips in the short form, the level of
@@ -81,7 +82,7 @@ TEST(LobbyFlow, AStayAtAPublicTableEndsInTheLobbyWithItsResult) {
                 "await scene 3",
                 "await back",
                 "tap back",
-                "wait 20",
+                "await see_button 40",
                 "shot table",
                 "tap back_button",
                 "wait 1",
