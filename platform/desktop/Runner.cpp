@@ -144,6 +144,7 @@ int runGame(const RunnerOptions& given) {
     const bool headless = backend->isHeadless();
     engine::Director* director = engine::Director::getInstance();
     director->setRenderBackend(std::move(backend));
+    director->setDrawsEachStep(!options.noDraw);
     if (!headless) {
         engine::Audio::getInstance().setBackend(engine::createSdlMixerAudioBackend());
         watchWindowLifecycle();

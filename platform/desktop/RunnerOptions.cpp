@@ -15,8 +15,9 @@ bool isHostAndPort(const std::string& text) {
 }  // namespace
 
 const char* RunnerOptions::usage() {
-    return "usage: zarnovi [--headless] [--server HOST:PORT] [--config FILE] [--data-dir DIR]\n"
-           "               [--screenshots DIR] [--script FILE] [--exit-after SECONDS]\n";
+    return "usage: zarnovi [--headless] [--no-draw] [--server HOST:PORT] [--config FILE]\n"
+           "               [--data-dir DIR] [--screenshots DIR] [--script FILE]\n"
+           "               [--exit-after SECONDS]\n";
 }
 
 std::optional<RunnerOptions> RunnerOptions::parse(const std::vector<std::string>& args,
@@ -24,8 +25,9 @@ std::optional<RunnerOptions> RunnerOptions::parse(const std::vector<std::string>
     RunnerOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
-        if (name == "--headless") {
+        if (name == "--headless" || name == "--no-draw") {
             options.headless = true;
+            options.noDraw = options.noDraw || name == "--no-draw";
             continue;
         }
         if (name == "--help" || name == "-h") {

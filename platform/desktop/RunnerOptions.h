@@ -7,7 +7,8 @@
 // The runner's command line.
 struct RunnerOptions {
     bool headless = false;
-    std::string server;  // HOST:PORT, checked
+    bool noDraw = false;  // implies headless
+    std::string server;   // HOST:PORT, checked
     std::string configFile;
     std::string dataDir;
     std::string screenshotsDir;

@@ -179,7 +179,7 @@ GameProcess::GameProcess(const GameOptions& options) : _options(options) {
         script += step + "\n";
     writeFile(scriptFile, script);
 
-    std::vector<std::string> argv = {ZARNOVI_GAME_BINARY, "--headless",
+    std::vector<std::string> argv = {ZARNOVI_GAME_BINARY, "--no-draw",
                                      "--server",          options.server,
                                      "--data-dir",        options.dataDir,
                                      "--script",          scriptFile,

@@ -21,6 +21,12 @@ TEST(RunnerOptionsTest, ReadsEverySwitch) {
     EXPECT_EQ(options->screenshotsDir, "shots");
     EXPECT_EQ(options->scriptFile, "s.txt");
     EXPECT_DOUBLE_EQ(options->exitAfterSeconds, 12.5);
+    EXPECT_FALSE(options->noDraw);
+
+    options = RunnerOptions::parse({"--no-draw"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->noDraw);
+    EXPECT_TRUE(options->headless);
 }
 
 TEST(RunnerOptionsTest, RefusesBadArgumentsWithAReason) {
