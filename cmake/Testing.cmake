@@ -8,8 +8,7 @@ file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/test-pch/TestPch.cpp" CONTENT "")
 add_library(zarnovi_test_pch STATIC "${CMAKE_BINARY_DIR}/test-pch/TestPch.cpp")
 target_link_libraries(zarnovi_test_pch PRIVATE zarnovi_engine_core GTest::gtest GTest::gmock)
 target_precompile_headers(zarnovi_test_pch PRIVATE
-  <gtest/gtest.h> <gmock/gmock.h> <rapidjson/document.h>
-  <chrono> <functional> <map> <memory> <string> <vector>)
+  <gtest/gtest.h> <gmock/gmock.h> ${ZARNOVI_COMMON_HEADERS})
 
 # zarnovi_test(NAME <name> SOURCES <files...> LIBS <targets...>)
 # One executable per area keeps the link count low; cases are discovered before each run.

@@ -14,5 +14,6 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND (ZARNOVI_SANITIZE OR ZARNOVI_FUZZ))
     ${CMAKE_CURRENT_SOURCE_DIR}/services/Config.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/services/detail/SioPacket.cpp
     TARGET_DIRECTORY zarnovi_engine_services
-    PROPERTIES COMPILE_OPTIONS -fno-sanitize=pointer-overflow)
+    PROPERTIES COMPILE_OPTIONS -fno-sanitize=pointer-overflow
+               SKIP_PRECOMPILE_HEADERS ON)
 endif()
