@@ -25,8 +25,10 @@ function(zarnovi_test)
   set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR env
     "ZARNOVI_RESOURCES=${ZARNOVI_RESOURCE_DIR}" "ZARNOVI_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+  # The time limit doubles as the scheduler's cost: the areas that may run long start first, so
+  # that on few cores they do not trail behind the rest.
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
-    PROPERTIES TIMEOUT ${T_TIMEOUT})
+    PROPERTIES TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT})
 endfunction()
