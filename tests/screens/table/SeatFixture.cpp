@@ -9,13 +9,10 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/services/UserDefault.h"
 #include "net/SEngineIO.h"
+#include "tests/harness/GameScreenTest.h"
 
 void SeatTest::SetUp() {
-    const std::string store = harness::Harness::outputDir() + "/seat-" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                              ".sqlite";
-    std::filesystem::remove(store);
-    engine::UserDefault::getInstance().setStorePath(store);
+    harness::useFreshStore("seat");
     auto backend = std::make_unique<engine::RecordingAudioBackend>();
     audio = backend.get();
     engine::Audio::getInstance().setBackend(std::move(backend));
