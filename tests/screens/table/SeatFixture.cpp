@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -72,5 +73,5 @@ std::vector<std::string> SeatTest::soundsPlayed() const {
 }
 
 void SeatTest::setStrengthMeter(bool on) {
-    GameController::getInstance()->setBoolForKey(Player::kStrengthMeterKey, on);
+    GameController::getInstance()->setBoolForKey(SettingsKey::kStrengthMeter, on);
 }
