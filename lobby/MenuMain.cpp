@@ -2,6 +2,7 @@
 
 #include "app/FacebookPlugin.h"
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/services/FileUtils.h"
@@ -39,8 +40,8 @@ MenuMain::MenuMain() {
 
     gc->showConnectionError = false;
     gc->playMode = "";
-    gc->setStringForKey("notificationRoomID", "");
-    state.connectKind = gc->getStringForKey("connectAs", "");
+    gc->setStringForKey(SettingsKey::kNotificationRoomId, "");
+    state.connectKind = gc->getStringForKey(SettingsKey::kConnectAs, "");
 
     initVideoClock();
     SEngineIO::getInstance()->notifications.clear();
@@ -91,7 +92,7 @@ MenuMain::MenuMain() {
     dimLayer->setVisible(false);
     addChild(dimLayer, kDimZ);
 
-    const std::string userId = gc->getStringForKey("userID", "");
+    const std::string userId = gc->getStringForKey(SettingsKey::kUserId, "");
     SEngineIO::getInstance()->getUserInfo(userId);
     SEngineIO::getInstance()->downloadProfilePhotoOf(userId);
 

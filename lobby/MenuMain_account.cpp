@@ -2,6 +2,7 @@
 // level up, the own photo, the daily bonus's counting tick and the best hand row.
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
 #include "engine/render/Texture2D.h"
@@ -25,7 +26,7 @@ void setText(engine::Label* label, const std::string& text) {
 void MenuMain::onGetUserInfo(int error, SEngineIO::userData data) {
     GameController* gc = GameController::getInstance();
     if (error != 0) return;
-    if (data.userId != gc->getStringForKey("userID", "")) {
+    if (data.userId != gc->getStringForKey(SettingsKey::kUserId, "")) {
         onFriendUserInfo(data);
         return;
     }
@@ -40,7 +41,7 @@ void MenuMain::onGetUserInfo(int error, SEngineIO::userData data) {
                 levelLabel ? levelLabel->getString().c_str() : "?");
 
     state.displayedChips = data.chips;
-    const int bonus = gc->getIntegerForKey("currentDayChips", 0);
+    const int bonus = gc->getIntegerForKey(SettingsKey::kCurrentDayChips, 0);
     setText(bonusChipsLabel, "CHIPS: ₹" + getChipsFormat(true, data.chips - bonus));
 
     if (!gc->tableBuyIns.empty() && data.chips > gc->tableBuyIns.front()) {
@@ -73,12 +74,13 @@ void MenuMain::onLevelUp(int error, SEngineIO::Document& document) {
     const auto& data = document["data"];
     if (!data.IsObject() || !data.HasMember("clp") || !data["clp"].IsNumber()) return;
     GameController* gc = GameController::getInstance();
-    gc->setIntegerForKey("myLevel", gc->getIntegerForKey("myLevel", 0) + 1);
-    gc->setFloatForKey("myPercentage", data["clp"].GetFloat());
+    gc->setIntegerForKey(SettingsKey::kMyLevel, gc->getIntegerForKey(SettingsKey::kMyLevel, 0) + 1);
+    gc->setFloatForKey(SettingsKey::kMyPercentage, data["clp"].GetFloat());
 }
 
 void MenuMain::onPhotoDownload(int error, std::string userId, engine::Texture2D* texture) {
-    const bool own = userId == GameController::getInstance()->getStringForKey("userID", "");
+    const bool own =
+        userId == GameController::getInstance()->getStringForKey(SettingsKey::kUserId, "");
     if (error != 0 || texture == nullptr) {
         if (own && state.connectKind == "Guest") retryOwnPhoto();
         return;
@@ -116,10 +118,10 @@ void MenuMain::createHighCard() {
 
     const float leans[3] = {-5, 0, 5};
     for (int n = 1; n <= 3; ++n) {
-        const std::string key = "HighCard" + std::to_string(n);
         std::string suit;
         int value = 0;
-        gc->getSubStringValue(gc->getStringForKey(key.c_str(), ""), "-", suit, value);
+        gc->getSubStringValue(gc->getStringForKey(SettingsKey::kHighCards[n - 1], ""), "-", suit,
+                              value);
         Card* card = Card::create(11, 'K', 0);
         card->changeCard(value, suit.empty() ? ' ' : suit[0]);
         // A card is a window-sized layer: it shrinks towards its own foot only with its

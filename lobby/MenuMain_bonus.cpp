@@ -2,6 +2,7 @@
 // collect, the coins and the count-up of the chips label to the balance.
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/render/Label.h"
 #include "engine/services/Log.h"
 #include "lobby/MenuMain.h"
@@ -19,20 +20,20 @@ constexpr float kHideDelay =
 void MenuMain::createDailyBonus() {
     GameController* gc = GameController::getInstance();
     DailyBonusDays days;
-    days.currentDay = gc->getIntegerForKey("currentDay", 0);
-    days.currentDayChips = gc->getIntegerForKey("currentDayChips", 0);
+    days.currentDay = gc->getIntegerForKey(SettingsKey::kCurrentDay, 0);
+    days.currentDayChips = gc->getIntegerForKey(SettingsKey::kCurrentDayChips, 0);
     days.dayChips = gc->dailyBonusChips;
     dailyBonusLayer = DailyBonusOverlay::create(
         days, [this](engine::Ref* sender) { collectBonusChipsCallBack(sender); });
     addChild(dailyBonusLayer, kDailyBonusZ);
     bonusChipsLabel = dailyBonusLayer->chipsLabel;
-    if (gc->getIntegerForKey("isBonus", 0) == 1) openBonusLayer();
+    if (gc->getIntegerForKey(SettingsKey::kIsBonus, 0) == 1) openBonusLayer();
 }
 
 void MenuMain::openBonusLayer() {
     if (state.isDailyBonusOpen) return;
     openOverlay(dailyBonusLayer, state.isDailyBonusOpen);
-    GameController::getInstance()->setIntegerForKey("isBonus", 0);
+    GameController::getInstance()->setIntegerForKey(SettingsKey::kIsBonus, 0);
 }
 
 // No request: the server credited the bonus at login; the lobby only counts up to it.
@@ -41,7 +42,7 @@ void MenuMain::collectBonusChipsCallBack(engine::Ref*) {
     GameController* gc = GameController::getInstance();
     gc->playSFX("sfx_btn_press.mp3");
     dailyBonusLayer->showCollected();
-    const int bonus = gc->getIntegerForKey("currentDayChips", 0);
+    const int bonus = gc->getIntegerForKey(SettingsKey::kCurrentDayChips, 0);
     engine::log("lobby: daily bonus of %d collected", bonus);
     state.displayedChips -= bonus;
     state.chipsCountStep = bonus / DailyBonusOverlay::kCoins;

@@ -2,6 +2,7 @@
 // with their glows and aces, and the header panel; each part slides or grows in as it opens.
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/ActionEase.h"
 #include "engine/base/ActionInterval.h"
 #include "engine/base/Sprite.h"
@@ -105,7 +106,7 @@ void MenuMain::createItem() {
         "free_chips", "free_chips", [this](engine::Ref* sender) { freeChipsBtnCallBack(sender); });
     freeChipsButton->setPosition(-50, freeChipsHolder->getContentSize().height / 2);
     const bool videoReady =
-        gc->getBoolForKey("isVideoLoaded", false) && gc->rewardVideoTimeInMinutes == 0;
+        gc->getBoolForKey(SettingsKey::kIsVideoLoaded, false) && gc->rewardVideoTimeInMinutes == 0;
     freeChipsButton->setEnabled(videoReady);
     freeChipsButton->setOpacity(videoReady ? 255 : kDimmedOpacity);
     engine::Menu* freeChipsMenu = menuAtOrigin();
@@ -158,8 +159,8 @@ void MenuMain::createItem() {
     addChild(headerPanel, kHeaderZ);
     const engine::Size panelSize = headerPanel->getContentSize();
 
-    nameLabel = engine::Label::createWithTTF(shortPlayerName(gc->getStringForKey("GuestName", "")),
-                                             "ARJULIAN.ttf", 30);
+    nameLabel = engine::Label::createWithTTF(
+        shortPlayerName(gc->getStringForKey(SettingsKey::kGuestName, "")), "ARJULIAN.ttf", 30);
     nameLabel->setPosition(285, panelSize.height / 2 + 33);
     headerPanel->addChild(nameLabel);
 
@@ -189,8 +190,8 @@ void MenuMain::createItem() {
     engine::Sprite* star = engine::Sprite::createWithSpriteFrameName("star.png");
     star->setPosition(frameSize.width - 5, frameSize.height - 5);
     photoFrame->addChild(star);
-    levelLabel = engine::Label::createWithTTF(std::to_string(gc->getIntegerForKey("myLevel", 0)),
-                                              "ARJULIAN.ttf", 20);
+    levelLabel = engine::Label::createWithTTF(
+        std::to_string(gc->getIntegerForKey(SettingsKey::kMyLevel, 0)), "ARJULIAN.ttf", 20);
     levelLabel->setTextColor(engine::Color4B(0, 0, 0, 255));
     levelLabel->setPosition(star->getContentSize().width / 2, star->getContentSize().height / 2);
     star->addChild(levelLabel);

@@ -2,6 +2,7 @@
 // reached, over a blurred snapshot of the lobby; and the bound on waiting for the own photo.
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/Sprite.h"
 #include "engine/services/Log.h"
 #include "engine/ui/ScrollView.h"
@@ -58,7 +59,7 @@ void MenuMain::retryOwnPhoto() {
     scheduleOnce(
         [](float) {
             SEngineIO::getInstance()->downloadProfilePhotoOf(
-                GameController::getInstance()->getStringForKey("userID", ""));
+                GameController::getInstance()->getStringForKey(SettingsKey::kUserId, ""));
         },
         pause, "retryOwnPhoto");
 }

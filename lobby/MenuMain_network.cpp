@@ -3,6 +3,7 @@
 
 #include "app/FacebookPlugin.h"
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/EventListener.h"
 #include "engine/services/Log.h"
@@ -93,8 +94,8 @@ void MenuMain::onDeleteSelf(int error, SEngineIO::Document&) {
 void MenuMain::callDisconnetUser(float) {
     GameController* gc = GameController::getInstance();
     if (!state.isDeleteConfirmOpen) {
-        const std::string previous = gc->getStringForKey("connectAs", "");
-        gc->setStringForKey("connectAs", "");
+        const std::string previous = gc->getStringForKey(SettingsKey::kConnectAs, "");
+        gc->setStringForKey(SettingsKey::kConnectAs, "");
         if (previous != "Guest" && FacebookPlugin::isLoggedIn()) FacebookPlugin::logout();
     }
     stopAllActions();

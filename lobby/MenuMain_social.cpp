@@ -3,12 +3,13 @@
 #include "app/FacebookPlugin.h"
 #include "app/GameController.h"
 #include "app/PushPlugin.h"
+#include "app/SettingsKeys.h"
 #include "engine/services/Log.h"
 #include "lobby/MenuMain.h"
 
 void MenuMain::connectWithFb() {
     GameController* gc = GameController::getInstance();
-    for (const char* key : {"HighCard1", "HighCard2", "HighCard3"})
+    for (const char* key : SettingsKey::kHighCards)
         gc->setStringForKey(key, "");
     removeAllListener();
     gc->setSEngineIOListener(0);

@@ -7,6 +7,7 @@
 
 #include "app/Extras.h"
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/services/Log.h"
 #include "engine/ui/MenuItem.h"
 #include "lobby/MenuMain.h"
@@ -26,8 +27,8 @@ void setFreeChipsEnabled(engine::MenuItemSprite* button, bool enabled) {
 }
 
 void storeWait(GameController* gc, const MenuMainState& state) {
-    gc->setIntegerForKey("minit", state.videoWaitMinutes);
-    gc->setIntegerForKey("second", state.videoWaitSeconds);
+    gc->setIntegerForKey(SettingsKey::kMinit, state.videoWaitMinutes);
+    gc->setIntegerForKey(SettingsKey::kSecond, state.videoWaitSeconds);
 }
 
 void startWaitTick(MenuMain* lobby) {
@@ -42,14 +43,14 @@ bool lobbyShowing() {
 void MenuMain::initVideoClock() {
     GameController* gc = GameController::getInstance();
     const int64_t now = GameController::currentTimeMillis();
-    if (!gc->getBoolForKey("firstTime", false)) {
-        gc->setIntegerForKey("minit", gc->rewardVideoTimeInMinutes);
-        gc->setStringForKey("pastSecond", videoClockStamp(now));
-        gc->setBoolForKey("firstTime", true);
+    if (!gc->getBoolForKey(SettingsKey::kFirstTime, false)) {
+        gc->setIntegerForKey(SettingsKey::kMinit, gc->rewardVideoTimeInMinutes);
+        gc->setStringForKey(SettingsKey::kPastSecond, videoClockStamp(now));
+        gc->setBoolForKey(SettingsKey::kFirstTime, true);
     }
-    const VideoWait wait =
-        restoreVideoWait(gc->getIntegerForKey("minit", 0), gc->getIntegerForKey("second", 0),
-                         secondsSinceStamp(gc->getStringForKey("pastSecond", ""), now));
+    const VideoWait wait = restoreVideoWait(
+        gc->getIntegerForKey(SettingsKey::kMinit, 0), gc->getIntegerForKey(SettingsKey::kSecond, 0),
+        secondsSinceStamp(gc->getStringForKey(SettingsKey::kPastSecond, ""), now));
     state.videoWaitMinutes = wait.minutes;
     state.videoWaitSeconds = wait.seconds;
     startWaitTick(this);
@@ -58,7 +59,7 @@ void MenuMain::initVideoClock() {
 void MenuMain::updateVideoBtnTimer(float) {
     GameController* gc = GameController::getInstance();
     const VideoTick tick = tickVideoWait({state.videoWaitMinutes, state.videoWaitSeconds},
-                                         gc->getBoolForKey("isVideoLoaded", false));
+                                         gc->getBoolForKey(SettingsKey::kIsVideoLoaded, false));
     state.videoWaitMinutes = tick.wait.minutes;
     state.videoWaitSeconds = tick.wait.seconds;
     if (tick.over) {
@@ -71,9 +72,9 @@ void MenuMain::updateVideoBtnTimer(float) {
 
 void MenuMain::enableRewardedBtn() {
     GameController* gc = GameController::getInstance();
-    gc->setBoolForKey("isVideoLoaded", true);
-    if (lobbyShowing() && gc->getIntegerForKey("minit", 0) == 0 &&
-        gc->getIntegerForKey("second", 0) == 0)
+    gc->setBoolForKey(SettingsKey::kIsVideoLoaded, true);
+    if (lobbyShowing() && gc->getIntegerForKey(SettingsKey::kMinit, 0) == 0 &&
+        gc->getIntegerForKey(SettingsKey::kSecond, 0) == 0)
         setFreeChipsEnabled(freeChipsButton, true);
 }
 
@@ -84,7 +85,8 @@ void MenuMain::loadVideoAds() {
     state.videoWaitMinutes = gc->rewardVideoTimeInMinutes;
     state.videoWaitSeconds = 1;
     storeWait(gc, state);
-    gc->setStringForKey("pastSecond", videoClockStamp(GameController::currentTimeMillis()));
+    gc->setStringForKey(SettingsKey::kPastSecond,
+                        videoClockStamp(GameController::currentTimeMillis()));
     startWaitTick(this);
 }
 
@@ -109,7 +111,7 @@ void MenuMain::videoConfirmLayerCallBack(engine::Ref* sender) {
     if (sender != videoConfirmLayer->okButton) return;
     GameController* gc = GameController::getInstance();
     gc->setAnalyticsOperation("Video_start");
-    gc->setBoolForKey("isVideoLoaded", false);
+    gc->setBoolForKey(SettingsKey::kIsVideoLoaded, false);
     setFreeChipsEnabled(freeChipsButton, false);
     gc->getExtras()->showAds(kRewardedVideo);
 }

@@ -1,6 +1,7 @@
 #include "table/GamePlay.h"
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/ActionInstant.h"
 #include "engine/base/ActionInterval.h"
 #include "engine/base/Director.h"
@@ -61,18 +62,21 @@ GamePlay::GamePlay(int mode) {
     state.privateInviteFlag = -1;
 
     if (mode == 5) {
-        SEngineIO::getInstance()->joinRoomWithRoomID(gc->getStringForKey("notificationRoomID", ""),
-                                                     true);
+        SEngineIO::getInstance()->joinRoomWithRoomID(
+            gc->getStringForKey(SettingsKey::kNotificationRoomId, ""), true);
     } else if (gc->playMode == "normalPlay") {
         gc->setAnalyticsOperation("Play_with_varkos");
-        SEngineIO::getInstance()->gamePlay(kSeats, "N", gc->getIntegerForKey("TBUYIN", 0));
+        SEngineIO::getInstance()->gamePlay(kSeats, "N",
+                                           gc->getIntegerForKey(SettingsKey::kTournamentBuyIn, 0));
     } else if (gc->playMode == "tournament") {
         gc->setAnalyticsOperation("Tournament");
-        SEngineIO::getInstance()->gamePlay(kSeats, "T", gc->getIntegerForKey("TBUYIN", 0));
+        SEngineIO::getInstance()->gamePlay(kSeats, "T",
+                                           gc->getIntegerForKey(SettingsKey::kTournamentBuyIn, 0));
     } else if (gc->playMode == "private") {
         state.privateInviteFlag = 0;
         gc->setAnalyticsOperation("Private_table");
-        SEngineIO::getInstance()->createPrivateRoom(kSeats, gc->getIntegerForKey("PTABLE", 0));
+        SEngineIO::getInstance()->createPrivateRoom(
+            kSeats, gc->getIntegerForKey(SettingsKey::kPrivateTableBoot, 0));
     }
 
     const engine::Size window = engine::Director::getInstance()->getVisibleSize();
@@ -147,7 +151,7 @@ void GamePlay::initGame() {
     nodes.tableButtons->setPosition(0, 0);
     addChild(nodes.tableButtons, kTableButtonsZ);
     GameController* gc = GameController::getInstance();
-    if (gc->getStringForKey("connectAs", "") == "Guest" || gc->playMode == "tournament")
+    if (gc->getStringForKey(SettingsKey::kConnectAs, "") == "Guest" || gc->playMode == "tournament")
         showButton(nodes.inviteButton, false);
 
     nodes.bootPanel = engine::Sprite::createWithSpriteFrameName("tableInfoPenal.png");

@@ -1,6 +1,7 @@
 // Users sitting down at the table and leaving it.
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
 #include "engine/render/TextureCache.h"
@@ -16,7 +17,7 @@
 namespace {
 bool isDeviceUser(const SEngineIO::userInfo& user) {
     return !user.userId.empty() &&
-           user.userId == GameController::getInstance()->getStringForKey("userID", "");
+           user.userId == GameController::getInstance()->getStringForKey(SettingsKey::kUserId, "");
 }
 
 int occupiedSeats() {

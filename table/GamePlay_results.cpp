@@ -2,7 +2,7 @@
 // result with its winner and hand, the chips after a cut and a level reached.
 
 #include "app/GameController.h"
-#include "net/detail/JsonRead.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/ActionEase.h"
 #include "engine/base/ActionInstant.h"
 #include "engine/base/ActionInterval.h"
@@ -10,6 +10,7 @@
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
 #include "engine/services/Log.h"
+#include "net/detail/JsonRead.h"
 #include "screens/common/Buttons.h"
 #include "table/GamePlay.h"
 #include "table/Player.h"
@@ -42,7 +43,7 @@ std::optional<int> entrySeat(const rapidjson::Value& entry, const char* what) {
 }
 
 std::string deviceUserId() {
-    return GameController::getInstance()->getStringForKey("userID", "");
+    return GameController::getInstance()->getStringForKey(SettingsKey::kUserId, "");
 }
 }  // namespace
 
@@ -228,10 +229,10 @@ void GamePlay::onLevelUp(int status, SEngineIO::Document& document) {
     double progress = 0;
     if (!data || !json::readIfDouble(*data, "clp", progress)) return;
     GameController* gc = GameController::getInstance();
-    gc->setFloatForKey("myPercentage", static_cast<float>(progress));
+    gc->setFloatForKey(SettingsKey::kMyPercentage, static_cast<float>(progress));
     if (!isLevelUp(progress)) return;
-    const int level = gc->getIntegerForKey("myLevel", 0) + 1;
-    gc->setIntegerForKey("myLevel", level);
+    const int level = gc->getIntegerForKey(SettingsKey::kMyLevel, 0) + 1;
+    gc->setIntegerForKey(SettingsKey::kMyLevel, level);
     int bonus = 0;
     json::readIfNumber(*data, "bonus", bonus);
     overlays.levelUp->level()->setString(std::to_string(level));

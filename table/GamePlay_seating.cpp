@@ -2,7 +2,7 @@
 // down again.
 
 #include "app/GameController.h"
-#include "net/detail/JsonRead.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/ActionEase.h"
 #include "engine/base/ActionInterval.h"
 #include "engine/base/Director.h"
@@ -13,6 +13,7 @@
 #include "engine/services/Log.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "net/detail/JsonRead.h"
 #include "screens/common/Buttons.h"
 #include "table/GamePlay.h"
 #include "table/Player.h"
@@ -36,7 +37,7 @@ bool readWhole(const rapidjson::Value& object, const char* name, int& out) {
 }
 
 std::string userIdOfDevice() {
-    return GameController::getInstance()->getStringForKey("userID", "");
+    return GameController::getInstance()->getStringForKey(SettingsKey::kUserId, "");
 }
 }  // namespace
 

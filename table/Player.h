@@ -32,7 +32,6 @@ class Player : public engine::Layer {
     // Picture and sound names of the panel.
     static constexpr const char* kCardDropSound = "sfx_card_drop.mp3";
     static constexpr const char* kHeaderFont = "ARJULIAN.ttf";
-    static constexpr const char* kStrengthMeterKey = "StrengthMeter";
     // Action tags, so that a new run replaces the old one.
     static constexpr int kHeaderPulseTag = 101;
     static constexpr int kRingTag = 102;

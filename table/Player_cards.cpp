@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/ActionInstant.h"
 #include "engine/base/ActionInterval.h"
 #include "engine/base/Sprite.h"
@@ -169,7 +170,7 @@ void Player::calculateMeter() {
 }
 
 void Player::setStrengthMeter(float percent) {
-    if (GameController::getInstance()->getBoolForKey(kStrengthMeterKey, false)) {
+    if (GameController::getInstance()->getBoolForKey(SettingsKey::kStrengthMeter, false)) {
         meterPanel->setVisible(true);
     }
     meterBar->stopActionByTag(kMeterTag);

@@ -8,28 +8,25 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 
 #include "app/GameController.h"
+#include "bench/support/HeadlessBench.h"
 #include "engine/base/Director.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/services/FileUtils.h"
-#include "engine/services/UserDefault.h"
 #include "game/Game.h"
 #include "screens/entry/MenuProfile.h"
 #include "screens/entry/MenuSplash.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr float kStep = 1.0f / 60;
+using bench::Clock;
+using bench::kStep;
+using bench::millisecondsSince;
 constexpr int kSettleFrames = 90;  // 1.5 s: long enough for every deferred piece of work
 
 double stepMilliseconds(engine::Director* director) {
     const auto start = Clock::now();
     director->step(kStep);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return millisecondsSince(start);
 }
 
 // The longest of `frames` frames.
@@ -41,20 +38,12 @@ double longestOf(engine::Director* director, int frames) {
 }
 
 void BM_SplashToLobbyFrames(benchmark::State& state) {
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / "zarnovi-bench-splash").string() + "/";
-    engine::FileUtils::getInstance().setWritablePath(folder);
     Game::installScreens();
     double loading = 0, leaving = 0, login = 0, profileFirst = 0, profile = 0, lobby = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove_all(folder);
-        engine::FileUtils::getInstance().createDirectories(folder);
-        engine::UserDefault::getInstance().setStorePath(folder + "UserDefault.sqlite");
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setRenderBackend(engine::createHeadlessBackend(1280, 720));
-        director->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_HEIGHT);
+        bench::freshDataFolder("zarnovi-bench-splash");
+        engine::Director* director = bench::headlessDirector();
         GameController* gc = GameController::getInstance();
         gc->currentScene = gc->previousScene = 0;
         state.ResumeTiming();
@@ -76,8 +65,7 @@ void BM_SplashToLobbyFrames(benchmark::State& state) {
         const auto start = Clock::now();
         gc->createScene(GameController::kGuestProfile, 0);
         director->step(kStep);
-        profileFirst = std::max(
-            profileFirst, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        profileFirst = std::max(profileFirst, millisecondsSince(start));
         profile = std::max(profile, longestOf(director, kSettleFrames));
 
         rapidjson::Document reply;
@@ -85,8 +73,7 @@ void BM_SplashToLobbyFrames(benchmark::State& state) {
         const auto signedUp = Clock::now();
         MenuProfile::MenuProfileObject->onConnect(0, reply);
         director->step(kStep);
-        lobby = std::max(
-            lobby, std::chrono::duration<double, std::milli>(Clock::now() - signedUp).count());
+        lobby = std::max(lobby, millisecondsSince(signedUp));
     }
     state.counters["splash_loading_max_ms"] = loading;
     state.counters["splash_leaving_frame_ms"] = leaving;
@@ -94,8 +81,7 @@ void BM_SplashToLobbyFrames(benchmark::State& state) {
     state.counters["profile_first_frame_ms"] = profileFirst;
     state.counters["profile_max_frame_ms"] = profile;
     state.counters["lobby_first_frame_ms"] = lobby;
-    engine::Director::getInstance()->reset();
-    engine::UserDefault::getInstance().close();
+    bench::finish();
 }
 
 BENCHMARK(BM_SplashToLobbyFrames)->Unit(benchmark::kMillisecond)->Iterations(3);

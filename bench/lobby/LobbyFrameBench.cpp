@@ -5,47 +5,31 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "app/GameController.h"
+#include "bench/support/HeadlessBench.h"
 #include "engine/base/Director.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/services/FileUtils.h"
-#include "engine/services/UserDefault.h"
 #include "game/Game.h"
 #include "lobby/MenuMain.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr float kStep = 1.0f / 60;
+using bench::kStep;
 constexpr int kSettledFrames = 300;
 
 double millisecondsOf(const std::function<void()>& work) {
-    const auto start = Clock::now();
+    const auto start = bench::Clock::now();
     work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return bench::millisecondsSince(start);
 }
 
 void BM_LobbyFrames(benchmark::State& state) {
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / "zarnovi-bench-lobby").string() + "/";
-    std::filesystem::remove_all(folder);
-    engine::FileUtils::getInstance().setWritablePath(folder);
-    engine::FileUtils::getInstance().createDirectories(folder);
-    engine::UserDefault::getInstance().setStorePath(folder + "UserDefault.sqlite");
+    bench::freshDataFolder("zarnovi-bench-lobby");
     Game::installScreens();
-    auto* director = engine::Director::getInstance();
-    director->reset();
-    director->setRenderBackend(engine::createHeadlessBackend(1280, 720));
-    director->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_HEIGHT);
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    frames->addSpriteFramesWithFile("card.plist");
-    frames->addSpriteFramesWithFile("spriteSheet.plist");
+    engine::Director* director = bench::headlessDirector();
+    bench::loadSpriteSheets();
     GameController* gc = GameController::getInstance();
     gc->setStringForKey("connectAs", "Guest");
     gc->setStringForKey("GuestName", "Bench Player");
@@ -73,8 +57,7 @@ void BM_LobbyFrames(benchmark::State& state) {
     state.counters["build_frame_max_ms"] = buildMax;
     state.counters["settled_median_ms"] = settled[settled.size() / 2];
     state.counters["settled_max_ms"] = settled.back();
-    director->reset();
-    engine::UserDefault::getInstance().close();
+    bench::finish();
 }
 
 BENCHMARK(BM_LobbyFrames)->Unit(benchmark::kMillisecond)->Iterations(5);

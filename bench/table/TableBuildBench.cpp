@@ -4,44 +4,28 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 
 #include "app/GameController.h"
+#include "bench/support/HeadlessBench.h"
 #include "engine/base/Director.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
-#include "engine/services/FileUtils.h"
-#include "engine/services/UserDefault.h"
 #include "game/Game.h"
 #include "screens/entry/MenuSplash.h"
 #include "table/GamePlay.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr float kStep = 1.0f / 60;
+using bench::kStep;
 
 void BM_TableBuildFrame(benchmark::State& state) {
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / "zarnovi-bench-table").string() + "/";
-    std::filesystem::remove_all(folder);
-    engine::FileUtils::getInstance().createDirectories(folder);
-    engine::FileUtils::getInstance().setWritablePath(folder);
-    engine::UserDefault::getInstance().setStorePath(folder + "UserDefault.sqlite");
+    bench::freshDataFolder("zarnovi-bench-table");
     Game::installScreens();
-    auto* director = engine::Director::getInstance();
-    director->reset();
-    director->setRenderBackend(engine::createHeadlessBackend(1280, 720));
-    director->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_HEIGHT);
+    engine::Director* director = bench::headlessDirector();
     // The splash has loaded the sheets and its pictures by the time anyone sits at a table.
     for (const auto* list : {&MenuSplash::imageList, &MenuSplash::nextScreenPictures})
         for (const std::string& picture : *list)
             engine::TextureCache::getInstance()->addImage(picture);
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    frames->addSpriteFramesWithFile("card.plist");
-    frames->addSpriteFramesWithFile("spriteSheet.plist");
+    bench::loadSpriteSheets();
     GameController* gc = GameController::getInstance();
     gc->playMode = "normalPlay";
     gc->createScene(GameController::kLobby, 0);
@@ -50,10 +34,10 @@ void BM_TableBuildFrame(benchmark::State& state) {
     double worst = 0;
     double first = -1;  // with every label's font and text still to render
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const auto start = bench::Clock::now();
         gc->createScene(GameController::kTable, 0);
         director->step(kStep);
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const double ms = bench::millisecondsSince(start);
         worst = std::max(worst, ms);
         if (first < 0) first = ms;
         state.PauseTiming();
@@ -64,8 +48,7 @@ void BM_TableBuildFrame(benchmark::State& state) {
     }
     state.counters["table_build_max_frame_ms"] = worst;
     state.counters["table_build_first_frame_ms"] = first;
-    director->reset();
-    engine::UserDefault::getInstance().close();
+    bench::finish();
 }
 
 BENCHMARK(BM_TableBuildFrame)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -8,19 +8,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/BuildSettings.h"
 #include "app/GameController.h"
+#include "bench/support/HeadlessBench.h"
 #include "engine/base/Director.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/services/FileUtils.h"
 #include "engine/services/SocketIO.h"
-#include "engine/services/UserDefault.h"
 #include "game/Game.h"
 #include "net/SEngineIO.h"
 #include "table/GamePlay.h"
@@ -28,12 +23,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr float kStep = 1.0f / 60;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::kStep;
+using bench::millisecondsSince;
 
 class Round {
   public:
@@ -49,7 +41,7 @@ class Round {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             const auto start = Clock::now();
             engine::Director::getInstance()->step(kStep);
-            frameMs.push_back(msSince(start));
+            frameMs.push_back(millisecondsSince(start));
         }
     }
     // The local turn: from the event on the socket to the panel's slide under way.
@@ -59,7 +51,7 @@ class Round {
         BettingPanel* panel = GamePlay::gamePlayObject->overlays.betting;
         while (panel->getNumberOfRunningActions() == 0)
             engine::Director::getInstance()->step(kStep);
-        turnToPanelMs.push_back(msSince(start));
+        turnToPanelMs.push_back(millisecondsSince(start));
     }
 
     void play() {
@@ -141,21 +133,11 @@ std::string seatData() {
 }
 
 void BM_TableRoundFrames(benchmark::State& state) {
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / "zarnovi-bench-round").string() + "/";
-    std::filesystem::remove_all(folder);
-    engine::FileUtils::getInstance().createDirectories(folder);
-    engine::FileUtils::getInstance().setWritablePath(folder);
-    engine::UserDefault::getInstance().setStorePath(folder + "UserDefault.sqlite");
+    bench::freshDataFolder("zarnovi-bench-round");
     BuildSettings::reset();
     BuildSettings::set("gameServerPort", "1");  // photo requests fail at once
-    auto* director = engine::Director::getInstance();
-    director->reset();
-    director->setRenderBackend(engine::createHeadlessBackend(1280, 720));
-    director->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_HEIGHT);
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    frames->addSpriteFramesWithFile("card.plist");
-    frames->addSpriteFramesWithFile("spriteSheet.plist");
+    engine::Director* director = bench::headlessDirector();
+    bench::loadSpriteSheets();
 
     engine::network::FakeSocketIO sockets;
     GameController* gc = GameController::getInstance();
@@ -184,8 +166,7 @@ void BM_TableRoundFrames(benchmark::State& state) {
     gc->createScene(GameController::kLobby, 0);
     director->step(kStep);
     SEngineIO::destroyInstance();
-    director->reset();
-    engine::UserDefault::getInstance().close();
+    bench::finish();
 }
 
 BENCHMARK(BM_TableRoundFrames)->Unit(benchmark::kMillisecond)->Iterations(10);

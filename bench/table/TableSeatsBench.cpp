@@ -5,23 +5,20 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
+#include "bench/support/HeadlessBench.h"
 #include "engine/base/Director.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "net/SEngineIO.h"
 #include "table/Player.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr float kStep = 1.0f / 60;
+using bench::kStep;
 
 std::vector<Player*> buildTable(engine::Layer* table) {
     for (const char* file : {"gamePlayBg.png", "table1.png"}) {
@@ -56,13 +53,8 @@ void deal(const std::vector<Player*>& seats) {
 }
 
 void BM_TableFrameWithFiveSeats(benchmark::State& state) {
-    auto* director = engine::Director::getInstance();
-    director->reset();
-    director->setRenderBackend(engine::createHeadlessBackend(1280, 720));
-    director->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_HEIGHT);
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    frames->addSpriteFramesWithFile("card.plist");
-    frames->addSpriteFramesWithFile("spriteSheet.plist");
+    engine::Director* director = bench::headlessDirector();
+    bench::loadSpriteSheets();
     SEngineIO::getInstance()->currentRoom.turnTimer = 15000;
 
     auto* scene = engine::Scene::create();
@@ -77,7 +69,7 @@ void BM_TableFrameWithFiveSeats(benchmark::State& state) {
     for (auto _ : state) {
         // The table's own work of the frame counts too: a new deal when the last has landed
         // (it takes about 2.8 s), and every second the next seat's turn.
-        const auto start = Clock::now();
+        const auto start = bench::Clock::now();
         if (frame % 180 == 0) {
             for (Player* p : seats)
                 p->setCardsVisible(false);
@@ -85,7 +77,7 @@ void BM_TableFrameWithFiveSeats(benchmark::State& state) {
         }
         if (frame % 60 == 0) seats[(frame / 60) % 5]->show_D();
         director->step(kStep);
-        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        frameMs.push_back(bench::millisecondsSince(start));
         ++frame;
     }
     std::sort(frameMs.begin(), frameMs.end());

@@ -1,16 +1,9 @@
 #include "lobby/overlays/VideoConfirmLayer.h"
 
-#include "engine/base/ActionInstant.h"
-#include "engine/base/ActionInterval.h"
-#include "engine/base/Director.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
-
-namespace {
-constexpr int kScaleTag = 0x10b2;
-}  // namespace
 
 VideoConfirmLayer* VideoConfirmLayer::create(int bonusChips, const ButtonCallback& onOption) {
     auto* layer = new VideoConfirmLayer(bonusChips, onOption);
@@ -19,20 +12,9 @@ VideoConfirmLayer* VideoConfirmLayer::create(int bonusChips, const ButtonCallbac
 }
 
 VideoConfirmLayer::VideoConfirmLayer(int bonusChips, const ButtonCallback& onOption)
-    : LobbyOverlay(false) {
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    // Grows from the middle of the screen, not from its corner.
-    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    setScale(0);
-
-    engine::Sprite* panel = engine::Sprite::create("instructionPanel.png");
-    panel->setPosition(visible.width / 2, visible.height / 2);
-    addChild(panel);
+    : ScalingOverlay(kScaleSeconds) {
+    engine::Sprite* panel = addTitledPanel();
     const engine::Size size = panel->getContentSize();
-
-    engine::Label* title = engine::Label::createWithTTF("zarnovi", "ARJULIAN.ttf", 30);
-    title->setPosition(size.width / 2, size.height - 33);
-    panel->addChild(title);
 
     engine::Label* question = engine::Label::createWithTTF(
         "watch a video and win chips worth " + std::to_string(bonusChips) + "?", "ARJULIAN.ttf", 30,
@@ -57,20 +39,4 @@ VideoConfirmLayer::VideoConfirmLayer(int bonusChips, const ButtonCallback& onOpt
     menu->addChild(okButton);
     menu->addChild(cancelButton);
     panel->addChild(menu);
-}
-
-void VideoConfirmLayer::open() {
-    setVisible(true);
-    stopActionByTag(kScaleTag);
-    engine::Action* grow = engine::ScaleTo::create(kScaleSeconds, 1);
-    grow->setTag(kScaleTag);
-    runAction(grow);
-}
-
-void VideoConfirmLayer::close() {
-    stopActionByTag(kScaleTag);
-    engine::Action* shrink = engine::Sequence::create(engine::ScaleTo::create(kScaleSeconds, 0),
-                                                      engine::Hide::create(), nullptr);
-    shrink->setTag(kScaleTag);
-    runAction(shrink);
 }

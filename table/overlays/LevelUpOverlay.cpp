@@ -1,6 +1,7 @@
 #include "table/overlays/LevelUpOverlay.h"
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/render/Label.h"
 
 namespace {
@@ -29,7 +30,7 @@ LevelUpOverlay::LevelUpOverlay(const ButtonCallback& onOk) {
     addTitle("levelUpTitle.png", engine::Vec2(_window.width / 2, _window.height / 2 + 300));
     const engine::Size size = panelSize();
     const engine::Vec2 first(size.width / 2 - 200, size.height / 2 + 150);
-    const int level = GameController::getInstance()->getIntegerForKey("myLevel", 1);
+    const int level = GameController::getInstance()->getIntegerForKey(SettingsKey::kMyLevel, 1);
     _level = addLine(panel(), "level reached:", std::to_string(level), first);
     _bonus = addLine(panel(), "level bonus:", "₹100 CHIPS", first - engine::Vec2(0, 80));
     addButton("ok_button", "ok_button.png", engine::Vec2(size.width / 2, first.y - 220), onOk);

@@ -1,6 +1,7 @@
 #include "table/overlays/SettingsOverlay.h"
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
@@ -17,8 +18,8 @@ const char* switchFrame(bool on) {
 }  // namespace
 
 const char* const SettingsOverlay::kToggleNames[kRows] = {"Background", "Effect", "meter"};
-const char* const SettingsOverlay::kStoredKeys[kRows] = {"BackgroundSound", "EffectSound",
-                                                         "StrengthMeter"};
+const char* const SettingsOverlay::kStoredKeys[kRows] = {
+    SettingsKey::kBackgroundSound, SettingsKey::kEffectSound, SettingsKey::kStrengthMeter};
 
 SettingsOverlay* SettingsOverlay::create(const ButtonCallback& onClose,
                                          const ButtonCallback& onOption) {

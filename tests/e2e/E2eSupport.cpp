@@ -15,6 +15,7 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "engine/services/UserDefault.h"
 
@@ -231,6 +232,29 @@ GameRun GameProcess::finish() {
 GameRun GameProcess::stop() {
     if (_pid > 0) kill(_pid, SIGTERM);
     return finish();
+}
+
+GameOptions gameOptions(const DevServer& server, const TempDir& data, const std::string& shots,
+                        std::vector<std::string> script, double seconds) {
+    GameOptions o;
+    o.dataDir = data.path();
+    o.server = server.hostAndPort();
+    o.script = std::move(script);
+    o.screenshotsDir = screenshotsFolder(shots);
+    o.exitAfterSeconds = seconds;
+    return o;
+}
+
+std::vector<std::string> then(std::vector<std::string> first,
+                              const std::vector<std::string>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+std::vector<std::string> guestSignUp(const std::string& name) {
+    return {"await playAsGuest", "shot login-mode", "tap playAsGuest",  "await ok",
+            "shot guest-popup",  "tap ok",          "await nameBox",    "shot profile",
+            "tap nameBox",       "type " + name,    "tap login-button", "await scene 2"};
 }
 
 std::string storedSetting(const std::string& dataDir, const std::string& key) {

@@ -98,6 +98,18 @@ inline GameRun runGame(const GameOptions& options) {
     return GameProcess(options).finish();
 }
 
+// A run on `data` against `server` with its screenshots in the folder named `shots`;
+// `seconds` bounds it.
+GameOptions gameOptions(const DevServer& server, const TempDir& data, const std::string& shots,
+                        std::vector<std::string> script, double seconds);
+
+// The steps of `first`, then those of `more`.
+std::vector<std::string> then(std::vector<std::string> first, const std::vector<std::string>& more);
+
+// A new guest from the login choice into the lobby: "play as guest", the popup's "ok", the
+// name typed on the profile screen, "login"; it ends once the lobby's scene is made.
+std::vector<std::string> guestSignUp(const std::string& name);
+
 // The stored settings of a data folder that a finished game left.
 std::string storedSetting(const std::string& dataDir, const std::string& key);
 

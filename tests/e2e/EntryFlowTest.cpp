@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "tests/e2e/E2eSupport.h"
+#include "tests/e2e/ScriptedFlow.h"
 
 namespace {
 
 using e2e::GameOptions;
 using e2e::GameRun;
+using e2e::guestSignUp;
+using e2e::then;
 
 using Scenes = std::vector<int>;
 
@@ -22,54 +25,7 @@ std::vector<std::string> tapWhenReady(const std::string& name) {
     return {"await " + name, "tap " + name};
 }
 
-class EntryFlow : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(server.running()) << "devserver did not start:\n" << server.output();
-    }
-
-    GameOptions options(const std::string& shots, std::vector<std::string> script,
-                        double seconds = 25) const {
-        GameOptions o;
-        o.dataDir = data.path();
-        o.server = server.hostAndPort();
-        o.script = std::move(script);
-        // The run ends with its script; the bound is for a script that never gets there.
-        o.script.push_back("quit");
-        o.screenshotsDir = e2e::screenshotsFolder(shots);
-        o.exitAfterSeconds = seconds;
-        return o;
-    }
-
-    std::string stored(const std::string& key) const {
-        return e2e::storedSetting(data.path(), key);
-    }
-
-    e2e::DevServer server;
-    e2e::TempDir data;
-};
-
-std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-std::vector<std::string> guestSignUp(const std::string& name) {
-    return {"await playAsGuest",
-            "shot login-mode",
-            "tap playAsGuest",
-            "await ok",
-            "shot guest-popup",
-            "tap ok",
-            "await nameBox",
-            "shot profile",
-            "tap nameBox",
-            "type " + name,
-            "tap login-button",
-            "await scene 2",
-            "wait 1",
-            "shot lobby"};
-}
+using EntryFlow = ScriptedFlow;
 
 // The login-mode screen shown again after the first one. (A disconnection is reported twice,
 // by the request and by the closed socket, and each report rebuilds the screen.)
@@ -82,7 +38,8 @@ bool rebuiltLoginMode(const Scenes& scenes) {
 }
 
 TEST_F(EntryFlow, GuestSignsUpAndIsSignedInAgainOnTheNextStart) {
-    const GameRun first = e2e::runGame(options("guest-first", guestSignUp("Tester")));
+    const GameRun first =
+        e2e::runGame(options("guest-first", then(guestSignUp("Tester"), {"wait 1", "shot lobby"})));
     ASSERT_EQ(first.scenes, (Scenes{0, 1, 4, 2})) << first.log;
     EXPECT_TRUE(first.contains("IP-to-country")) << "the country check was not made:\n"
                                                  << first.log;
@@ -107,11 +64,10 @@ TEST_F(EntryFlow, GuestSignsUpAndIsSignedInAgainOnTheNextStart) {
 }
 
 TEST_F(EntryFlow, EuDeviceGivesConsentBeforeSigningUp) {
-    GameOptions o =
-        options("eu-consent",
-                concat({"await checkbox2", "shot consent", "tap checkbox2:1", "tap checkbox2:2",
-                        "shot consent-ticked", "await acceptBtn", "tap acceptBtn"},
-                       guestSignUp("Europa")));
+    GameOptions o = options(
+        "eu-consent", then({"await checkbox2", "shot consent", "tap checkbox2:1", "tap checkbox2:2",
+                            "shot consent-ticked", "await acceptBtn", "tap acceptBtn"},
+                           then(guestSignUp("Europa"), {"wait 1", "shot lobby"})));
     o.configJson = R"({"isEU": "true"})";
     const GameRun run = e2e::runGame(o);
     ASSERT_EQ(run.scenes, (Scenes{0, 5, 1, 4, 2})) << run.log;
@@ -121,7 +77,7 @@ TEST_F(EntryFlow, EuDeviceGivesConsentBeforeSigningUp) {
 
 TEST_F(EntryFlow, FacebookLoginSignsInThroughTheControllerAndAgainOnTheNextStart) {
     const GameRun run = e2e::runGame(options(
-        "facebook", concat(tapWhenReady("playAsFb"), {"await scene 2", "wait 1", "shot lobby"})));
+        "facebook", then(tapWhenReady("playAsFb"), {"await scene 2", "wait 1", "shot lobby"})));
     ASSERT_EQ(run.scenes, (Scenes{0, 1, 2})) << run.log;
     EXPECT_EQ(stored("connectAs"), "Fb");
     const std::string userId = stored("userID");
@@ -142,7 +98,7 @@ TEST_F(EntryFlow, FacebookLoginSignsInThroughTheControllerAndAgainOnTheNextStart
 }
 
 TEST_F(EntryFlow, CancelledFacebookLoginComesBackToTheLoginChoice) {
-    GameOptions o = options("facebook-cancel", concat(tapWhenReady("playAsFb"), {"wait 3"}));
+    GameOptions o = options("facebook-cancel", then(tapWhenReady("playAsFb"), {"wait 3"}));
     o.configJson = R"({"facebookCancelLogin": "true"})";
     const GameRun run = e2e::runGame(o);
     EXPECT_EQ(run.scenes, (Scenes{0, 1, 1})) << run.log;
@@ -166,9 +122,9 @@ TEST_F(EntryFlow, RefusedSignUpShowsThePopupAndItsButtonsRebuildTheScreen) {
         ASSERT_TRUE(server.control(c.refusal));
         e2e::TempDir folder;
         GameOptions o = options(std::string("refused-") + c.name,
-                                concat(tapWhenReady("playAsFb"),
-                                       {std::string("await ") + c.button, "shot popup",
-                                        std::string("tap ") + c.button, "wait 2", "shot after"}));
+                                then(tapWhenReady("playAsFb"),
+                                     {std::string("await ") + c.button, "shot popup",
+                                      std::string("tap ") + c.button, "wait 2", "shot after"}));
         o.dataDir = folder.path();
         const GameRun run = e2e::runGame(o);
         EXPECT_TRUE(rebuiltLoginMode(run.scenes)) << run.log;
@@ -178,9 +134,9 @@ TEST_F(EntryFlow, RefusedSignUpShowsThePopupAndItsButtonsRebuildTheScreen) {
 
 TEST_F(EntryFlow, CountryServiceDownToastsAndLetsThePlayerTryAgain) {
     // The button is off while the country is asked, so the second await is for the failure.
-    GameOptions o =
-        options("country-down", concat(tapWhenReady("playAsFb"),
-                                       {"await playAsFb", "shot toast", "tap playAsFb", "wait 2"}));
+    GameOptions o = options(
+        "country-down",
+        then(tapWhenReady("playAsFb"), {"await playAsFb", "shot toast", "tap playAsFb", "wait 2"}));
     o.configJson = R"({"ipCountryAddress": "http://127.0.0.1:1"})";
     const GameRun run = e2e::runGame(o);
     EXPECT_EQ(run.scenes, (Scenes{0, 1})) << run.log;
@@ -196,7 +152,7 @@ TEST_F(EntryFlow, ServerClosingTheSocketReloadsTheLoginModeScreen) {
     // A refused Facebook sign-up leaves the socket open under the update popup.
     ASSERT_TRUE(server.control(R"({"action":"refuseNextSignup","msg":"later"})"));
     e2e::GameProcess game(
-        options("socket-closed", concat(tapWhenReady("playAsFb"), {"wait 6", "shot reloaded"})));
+        options("socket-closed", then(tapWhenReady("playAsFb"), {"wait 6", "shot reloaded"})));
     ASSERT_TRUE(game.waitForLog("createScene 1", 15));
     // Give the refusal time to arrive, then close the socket from the server's side.
     ASSERT_TRUE(game.waitForLog("update popup", 15)) << "no update popup was shown";

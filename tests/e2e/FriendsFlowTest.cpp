@@ -28,17 +28,13 @@
 
 namespace {
 
+using e2e::then;
+
 // A new account's first lobby opens with the daily bonus; collecting it closes it after its
 // coins have flown (about four seconds).
 std::vector<std::string> signUpWithFacebook() {
     return {"await playAsFb",      "tap playAsFb",      "await scene 2",
             "await collect-bonus", "tap collect-bonus", "wait 4.5"};
-}
-
-std::vector<std::string> then(std::vector<std::string> first,
-                              const std::vector<std::string>& more) {
-    first.insert(first.end(), more.begin(), more.end());
-    return first;
 }
 
 // The server's social graph: the first user (the runner's default) and two friends of it.
@@ -169,14 +165,9 @@ class FriendsFlow : public ::testing::Test {
 
     e2e::GameOptions optionsForB(const e2e::TempDir& data, const std::string& shots,
                                  std::vector<std::string> script) const {
-        e2e::GameOptions o;
-        o.dataDir = data.path();
-        o.server = server.hostAndPort();
+        e2e::GameOptions o = e2e::gameOptions(server, data, shots, std::move(script), 90);
         o.configJson = std::string(kConfigB).substr(0, std::string(kConfigB).size() - 1) + "," +
                        probeConfig().substr(1);
-        o.screenshotsDir = e2e::screenshotsFolder(shots);
-        o.script = std::move(script);
-        o.exitAfterSeconds = 90;
         return o;
     }
 
@@ -238,16 +229,12 @@ TEST_F(FriendsFlow, AFriendDeclinesOneInvitationAndAcceptsTheNextToSitAtThePriva
 
 TEST_F(FriendsFlow, AGuestSwitchesToFacebookFromTheLobbyAndComesBackAsThatPlayer) {
     e2e::TempDir data;
-    e2e::GameOptions o;
-    o.dataDir = data.path();
-    o.server = server.hostAndPort();
-    o.screenshotsDir = e2e::screenshotsFolder("guest-to-facebook");
-    o.exitAfterSeconds = 40;
+    e2e::GameOptions o = e2e::gameOptions(
+        server, data, "guest-to-facebook",
+        then(e2e::guestSignUp("Guesty"),
+             {"await collect-bonus", "tap collect-bonus", "wait 4.5", "tap FB--button"}),
+        40);
     o.configJson = probeConfig();
-    o.script = {"await playAsGuest", "tap playAsGuest",     "await ok",          "tap ok",
-                "await nameBox",     "tap nameBox",         "type Guesty",       "tap login-button",
-                "await scene 2",     "await collect-bonus", "tap collect-bonus", "wait 4.5",
-                "tap FB--button"};
     e2e::GameProcess game(o);
     ASSERT_TRUE(game.waitForLog("createScene 2", 40, 2)) << game.finish().log;
     // The Facebook player's own name and a new Facebook account's chips.
@@ -263,17 +250,15 @@ TEST_F(FriendsFlow, AGuestSwitchesToFacebookFromTheLobbyAndComesBackAsThatPlayer
 // 50000; a tap at 40 % of the slider chooses 5000.
 TEST_F(FriendsFlow, ATournamentIsJoinedWithTheBuyInChosenOnTheSlider) {
     e2e::TempDir data;
-    e2e::GameOptions o;
-    o.dataDir = data.path();
-    o.server = server.hostAndPort();
-    o.screenshotsDir = e2e::screenshotsFolder("tournament");
-    o.configJson = probeConfig();
-    o.exitAfterSeconds = 40;
     // The panel grows for 0.9 s; the slider is tapped where it ends up.
-    o.script = then(signUpWithFacebook(), {"tap tournament", "await join_tournament_button",
-                                           "wait 1.2", "shot tournament-open", "tap 590 220",
-                                           "shot tournament-chosen", "tap join_tournament_button",
-                                           "await scene 3", "wait 2", "shot tournament-table"});
+    e2e::GameOptions o = e2e::gameOptions(
+        server, data, "tournament",
+        then(signUpWithFacebook(),
+             {"tap tournament", "await join_tournament_button", "wait 1.2", "shot tournament-open",
+              "tap 590 220", "shot tournament-chosen", "tap join_tournament_button",
+              "await scene 3", "wait 2", "shot tournament-table"}),
+        40);
+    o.configJson = probeConfig();
     e2e::GameProcess game(o);
     ASSERT_TRUE(game.waitForLog("createScene 3", 40)) << game.finish().log;
     std::string seated;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/e2e/E2eSupport.h"
+#include "tests/e2e/ScriptedFlow.h"
 
 namespace {
 
@@ -15,30 +16,10 @@ using Scenes = std::vector<int>;
 // The splash needs 4 s and its files; the margin covers slow sanitizer builds.
 const char* const kPastSplash = "await playAsFb";
 
-class LobbyBonusFlow : public ::testing::Test {
+class LobbyBonusFlow : public ScriptedFlow {
   protected:
     // No wait between two videos, so that the first one is offered at once.
-    LobbyBonusFlow() : server(R"({"rewardVideoMinutes": 0})") {}
-
-    void SetUp() override {
-        ASSERT_TRUE(server.running()) << "devserver did not start:\n" << server.output();
-    }
-
-    // `seconds`: the script's length with room for a slow sanitizer build.
-    e2e::GameOptions options(const std::string& shots, std::vector<std::string> script,
-                             double seconds) const {
-        e2e::GameOptions o;
-        o.dataDir = data.path();
-        o.server = server.hostAndPort();
-        o.script = std::move(script);
-        o.script.push_back("quit");  // the run ends with its script
-        o.screenshotsDir = e2e::screenshotsFolder(shots);
-        o.exitAfterSeconds = seconds;
-        return o;
-    }
-
-    e2e::DevServer server;
-    e2e::TempDir data;
+    LobbyBonusFlow() : ScriptedFlow(R"({"rewardVideoMinutes": 0})") {}
 };
 
 // A new Facebook account: 100000 chips and the first day's 1000 of the series.
@@ -54,8 +35,8 @@ TEST_F(LobbyBonusFlow, NewAccountCollectsTheDailyBonusAndTheCounterEndsAtTheBala
     EXPECT_TRUE(run.contains("script: tap collect-bonus:1 at")) << run.log;
     EXPECT_TRUE(run.contains("lobby: daily bonus of 1000 collected")) << run.log;
     EXPECT_TRUE(run.contains("lobby: daily bonus closed at \"CHIPS: ₹1,01,000\"")) << run.log;
-    EXPECT_EQ(e2e::storedSetting(data.path(), "isBonus"), "0");
-    EXPECT_EQ(e2e::storedSetting(data.path(), "currentDay"), "1");
+    EXPECT_EQ(stored("isBonus"), "0");
+    EXPECT_EQ(stored("currentDay"), "1");
 }
 
 TEST_F(LobbyBonusFlow, WatchedVideoIsRewardedByTheServerAndRaisesTheChips) {

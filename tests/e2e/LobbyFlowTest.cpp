@@ -21,26 +21,11 @@ TEST(LobbyFlow, NewGuestSeesTheServersNameChipsLevelAndPhotoUntilTheServerCloses
     e2e::DevServer server(kServerConfig);
     ASSERT_TRUE(server.running()) << "devserver did not start:\n" << server.output();
     e2e::TempDir data;
-    e2e::GameOptions o;
-    o.dataDir = data.path();
-    o.server = server.hostAndPort();
-    o.screenshotsDir = e2e::screenshotsFolder("lobby");
-    o.exitAfterSeconds = 28;
-    o.script = {"await playAsGuest",
-                "tap playAsGuest",
-                "await ok",
-                "tap ok",
-                "await nameBox",
-                "tap nameBox",
-                "type Tester 12",
-                "tap login-button",
-                "await scene 2",
-                "wait 3",
-                "shot lobby-after-signup",
-                "back",
-                "wait 1.2",
-                "shot quit-dialog",
-                "tap cancle"};
+    const e2e::GameOptions o = e2e::gameOptions(
+        server, data, "lobby",
+        e2e::then(e2e::guestSignUp("Tester 12"), {"wait 3", "shot lobby-after-signup", "back",
+                                                  "wait 1.2", "shot quit-dialog", "tap cancle"}),
+        28);
     e2e::GameProcess game(o);
     ASSERT_TRUE(game.waitForLog("lobby: own photo shown", 28));
     ASSERT_TRUE(game.waitForLog("quit-dialog", 20)) << "the script did not reach the dialog";
@@ -61,37 +46,14 @@ TEST(LobbyFlow, AStayAtAPublicTableEndsInTheLobbyWithItsResult) {
     e2e::DevServer server("", 4);
     ASSERT_TRUE(server.running()) << "devserver did not start:\n" << server.output();
     e2e::TempDir data;
-    e2e::GameOptions o;
-    o.dataDir = data.path();
-    o.server = server.hostAndPort();
-    o.screenshotsDir = e2e::screenshotsFolder("lobby-table-lobby");
-    o.exitAfterSeconds = 60;
-    o.script = {"await playAsGuest",
-                "tap playAsGuest",
-                "await ok",
-                "tap ok",
-                "await nameBox",
-                "tap nameBox",
-                "type Visitor",
-                "tap login-button",
-                "await scene 2",
-                "wait 3",
-                "tap collect-bonus",
-                "wait 4",
-                "tap normalPlay",
-                "await scene 3",
-                "await back",
-                "tap back",
-                "await see_button 40",
-                "shot table",
-                "tap back_button",
-                "wait 1",
-                "tap BACK-TO-LOBY",
-                "await scene 2",
-                "wait 2",
-                "shot lobby-result",
-                "dump lobby-result",
-                "quit"};
+    const e2e::GameOptions o = e2e::gameOptions(
+        server, data, "lobby-table-lobby",
+        e2e::then(e2e::guestSignUp("Visitor"),
+                  {"wait 3", "tap collect-bonus", "wait 4", "tap normalPlay", "await scene 3",
+                   "await back", "tap back", "await see_button 40", "shot table", "tap back_button",
+                   "wait 1", "tap BACK-TO-LOBY", "await scene 2", "wait 2", "shot lobby-result",
+                   "dump lobby-result", "quit"}),
+        60);
     const e2e::GameRun run = e2e::runGame(o);
     EXPECT_EQ(run.scenes, (Scenes{0, 1, 4, 2, 3, 2})) << run.log;
     std::ifstream dump(o.screenshotsDir + "/lobby-result.txt");
@@ -104,16 +66,13 @@ TEST(LobbyFlow, LogoutFromTheSettingsReturnsToTheLoginChoice) {
     e2e::DevServer server;
     ASSERT_TRUE(server.running()) << "devserver did not start:\n" << server.output();
     e2e::TempDir data;
-    e2e::GameOptions o;
-    o.dataDir = data.path();
-    o.server = server.hostAndPort();
-    o.screenshotsDir = e2e::screenshotsFolder("lobby-logout");
-    o.exitAfterSeconds = 28;
-    o.script = {"await playAsGuest", "tap playAsGuest", "await ok",          "tap ok",
-                "await nameBox",     "tap nameBox",     "type Leaver",       "tap login-button",
-                "await scene 2",     "wait 3",          "tap collect-bonus", "wait 4",
-                "tap settings",      "wait 1",          "shot settings",     "tap logout",
-                "await scene 1",     "wait 1",          "shot after-logout", "quit"};
+    const e2e::GameOptions o =
+        e2e::gameOptions(server, data, "lobby-logout",
+                         e2e::then(e2e::guestSignUp("Leaver"),
+                                   {"wait 3", "tap collect-bonus", "wait 4", "tap settings",
+                                    "wait 1", "shot settings", "tap logout", "await scene 1",
+                                    "wait 1", "shot after-logout", "quit"}),
+                         28);
     const e2e::GameRun run = e2e::runGame(o);
     EXPECT_EQ(run.scenes, (Scenes{0, 1, 4, 2, 1})) << run.log;
     EXPECT_EQ(e2e::storedSetting(data.path(), "connectAs"), "");

@@ -13,6 +13,7 @@
 #include <rapidjson/document.h>
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
 #include "engine/ui/MenuItem.h"
@@ -40,7 +41,7 @@ class RoundFlow : public InProcessGame {
         gc->playMode = "normalPlay";
         gc->isLowChips = false;
         gc->setIntegerForKey("TBUYIN", 0);
-        gc->setBoolForKey(Player::kStrengthMeterKey, true);
+        gc->setBoolForKey(SettingsKey::kStrengthMeter, true);
         signInGuest("Rounder");
     }
 

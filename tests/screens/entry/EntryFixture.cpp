@@ -4,53 +4,32 @@
 #include <filesystem>
 
 #include "app/BuildSettings.h"
-#include "app/Extras.h"
 #include "engine/base/Scene.h"
 #include "engine/render/Label.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
-#include "game/Game.h"
 #include "net/SEngineIO.h"
 
 void EntryScreenTest::SetUp() {
-    BuildSettings::reset();
+    ASSERT_NO_FATAL_FAILURE(GameScreenTest::SetUp());
     country.answerEverything(200, "success;IN;IND;India");
-    // Nothing listens there: a guest's photo upload after a sign-up fails at once.
-    BuildSettings::set("gameServerPort", "1");
     BuildSettings::set("ipCountryAddress", "http://127.0.0.1:" + std::to_string(country.port()));
     engine::setDeviceLanguageOverride("en_GB");
-    const std::string storePath = harness::Harness::outputDir() + "/entry-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                  ".sqlite";
-    std::filesystem::remove(storePath);
-    engine::UserDefault::getInstance().setStorePath(storePath);
     std::filesystem::remove(engine::FileUtils::getInstance().getWritablePath() +
                             "guest_profile.png");
 
     GameController* controller = gc();
-    delete controller->extras;
-    host = new RecordingExtras();
-    host->text = "DEVICE1234";
-    controller->extras = Extras::createWith(host);
-    Game::installScreens();
-    controller->startNetwork();
     controller->currentScene = 0;
     controller->previousScene = 0;
-    controller->showConnectionError = false;
     controller->countryCode.clear();
     FacebookPlugin::install(nullptr);
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    ASSERT_TRUE(frames->addSpriteFramesWithFile("card.plist"));
-    ASSERT_TRUE(frames->addSpriteFramesWithFile("spriteSheet.plist"));
 }
 
 void EntryScreenTest::TearDown() {
-    SEngineIO::destroyInstance();
     FacebookPlugin::install(nullptr);
     engine::setDeviceLanguageOverride("");
-    engine::UserDefault::getInstance().close();
+    GameScreenTest::TearDown();
 }
 
 std::string EntryScreenTest::stored(const char* key) const {
@@ -64,13 +43,6 @@ bool EntryScreenTest::advanceUntil(const std::function<bool()>& done, double sec
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();
-}
-
-bool EntryScreenTest::hostCalled(const std::string& call) const {
-    for (const auto& c : host->calls) {
-        if (c == call) return true;
-    }
-    return false;
 }
 
 std::vector<std::string> EntryScreenTest::invisibleTexts(const engine::Node* root) {

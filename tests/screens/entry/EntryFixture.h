@@ -13,12 +13,9 @@
 #include <thread>
 
 #include "app/FacebookPlugin.h"
-#include "app/GameController.h"
 #include "engine/base/Scene.h"
-#include "engine/services/SocketIO.h"
-#include "tests/harness/Harness.h"
+#include "tests/harness/GameScreenTest.h"
 #include "tests/support/LoopbackHttpServer.h"
-#include "tests/unit/app/RecordingExtras.h"
 
 // A Facebook plug-in that is logged in already (or not) and records logins.
 class TestFacebook : public FacebookImpl {
@@ -37,15 +34,14 @@ class TestFacebook : public FacebookImpl {
     bool _loggedIn;
 };
 
-class EntryScreenTest : public ::testing::Test {
+class EntryScreenTest : public GameScreenTest {
   protected:
     // A smaller frame draws faster; the design stays 1280 x 720.
     explicit EntryScreenTest(engine::Size frame = engine::Size(1280, 720))
-        : harness(harness::Harness::Options{frame}) {}
+        : GameScreenTest("entry", harness::Harness::Options{frame}) {}
     void SetUp() override;
     void TearDown() override;
 
-    GameController* gc() const { return GameController::getInstance(); }
     std::string stored(const char* key) const;
     // Steps frames (with a little real time for the HTTP worker) until `done` or `seconds`
     // of game time have passed; true when `done` came true.
@@ -57,16 +53,10 @@ class EntryScreenTest : public ::testing::Test {
         if (!scene || scene->getChildren().empty()) return nullptr;
         return dynamic_cast<T*>(scene->getChildren().front());
     }
-    bool hostCalled(const std::string& call) const;
     // Answers the sign-up of the newest socket as the server would.
     void answerSignup(const std::string& plainJson);
-    engine::network::FakeSIOClient* socket() const { return sockets.last(); }
-    bool shown(const engine::Node* node) const { return harness::Harness::isShown(node); }
     // Texts below `root` that are set but lay out no line (a box too small for the font).
     static std::vector<std::string> invisibleTexts(const engine::Node* root);
 
-    harness::Harness harness;
-    engine::network::FakeSocketIO sockets;
     LoopbackHttpServer country;  // the IP-to-country service; SetUp gives it its answer
-    RecordingExtras* host = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "app/SettingsKeys.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -102,7 +103,7 @@ TEST_F(RoundResult, DealingToThreeSeatsTimesEachCardAndTheSeeButton) {
 }
 
 TEST_F(RoundResult, TheOwnCardsTurnUpAfterSeeingAndABadCardStaysAsItWas) {
-    gc()->setBoolForKey(Player::kStrengthMeterKey, true);
+    gc()->setBoolForKey(SettingsKey::kStrengthMeter, true);
     startRound(0, {1, 2});
     ASSERT_TRUE(harness.tap("see_button"));
     event("SHOW_CARD", R"({"sno":1,"card":["L-12-","K-12-","F-12-"]})");

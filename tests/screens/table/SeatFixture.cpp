@@ -4,18 +4,16 @@
 #include <memory>
 
 #include "app/GameController.h"
+#include "app/SettingsKeys.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/services/UserDefault.h"
 #include "net/SEngineIO.h"
+#include "tests/harness/GameScreenTest.h"
 
 void SeatTest::SetUp() {
-    const std::string store = harness::Harness::outputDir() + "/seat-" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                              ".sqlite";
-    std::filesystem::remove(store);
-    engine::UserDefault::getInstance().setStorePath(store);
+    harness::useFreshStore("seat");
     auto backend = std::make_unique<engine::RecordingAudioBackend>();
     audio = backend.get();
     engine::Audio::getInstance().setBackend(std::move(backend));
@@ -75,5 +73,5 @@ std::vector<std::string> SeatTest::soundsPlayed() const {
 }
 
 void SeatTest::setStrengthMeter(bool on) {
-    GameController::getInstance()->setBoolForKey(Player::kStrengthMeterKey, on);
+    GameController::getInstance()->setBoolForKey(SettingsKey::kStrengthMeter, on);
 }

@@ -1,45 +1,20 @@
 #include "tests/screens/table/TableFixture.h"
 
-#include <filesystem>
-
 #include <rapidjson/document.h>
 
-#include "app/BuildSettings.h"
-#include "app/Extras.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/services/UserDefault.h"
-#include "game/Game.h"
 #include "net/SEngineIO.h"
 
 void TableTest::SetUp() {
-    BuildSettings::reset();
-    // Nothing listens there: photo requests fail at once.
-    BuildSettings::set("gameServerPort", "1");
-    const std::string storePath = harness::Harness::outputDir() + "/table-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                  ".sqlite";
-    std::filesystem::remove(storePath);
-    engine::UserDefault::getInstance().setStorePath(storePath);
-
+    ASSERT_NO_FATAL_FAILURE(GameScreenTest::SetUp());
     GameController* controller = gc();
-    delete controller->extras;
-    host = new RecordingExtras();
-    host->text = "DEVICE1234";
-    controller->extras = Extras::createWith(host);
-    Game::installScreens();
-    controller->startNetwork();
     controller->currentScene = 2;
     controller->previousScene = 2;
-    controller->showConnectionError = false;
     controller->isLowChips = false;
     controller->lastSessionResult = 0;
     controller->playMode = "normalPlay";
     controller->friendsData.clear();
     controller->setStringForKey("userID", kMe);
     controller->setIntegerForKey("TBUYIN", 1000);
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    ASSERT_TRUE(frames->addSpriteFramesWithFile("card.plist"));
-    ASSERT_TRUE(frames->addSpriteFramesWithFile("spriteSheet.plist"));
 
     SEngineIO* engine = io();
     engine->connectAsFB("Ann", "-", "token-1", "fb-1");
@@ -48,11 +23,6 @@ void TableTest::SetUp() {
     inject(std::string("{\"en\":\"SIGNUP\",\"data\":{\"_id\":\"") + kMe + "\",\"chips\":50000}}");
     ASSERT_EQ(engine->connectionState, 2);
     socket()->clearEmitted();
-}
-
-void TableTest::TearDown() {
-    SEngineIO::destroyInstance();
-    engine::UserDefault::getInstance().close();
 }
 
 GamePlay* TableTest::openTable(int mode) {
@@ -124,11 +94,4 @@ std::string TableTest::lastSent(const std::string& code) const {
             found = plain.substr(prefix.size(), plain.size() - prefix.size() - 1);
     }
     return found;
-}
-
-bool TableTest::hostCalled(const std::string& call) const {
-    for (const auto& c : host->calls) {
-        if (c == call) return true;
-    }
-    return false;
 }

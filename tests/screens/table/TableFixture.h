@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameController.h"
 #include "engine/base/Scene.h"
-#include "engine/services/SocketIO.h"
 #include "table/GamePlay.h"
-#include "tests/harness/Harness.h"
-#include "tests/unit/app/RecordingExtras.h"
+#include "tests/harness/GameScreenTest.h"
 
 // One seat of a room answer; an empty id is a free seat.
 struct SeatSpec {
@@ -25,16 +22,14 @@ struct SeatSpec {
     std::string rtype = "N";
 };
 
-class TableTest : public ::testing::Test {
+class TableTest : public GameScreenTest {
   protected:
     static constexpr const char* kMe = "me-1";
 
+    TableTest() : GameScreenTest("table") {}
     void SetUp() override;
-    void TearDown() override;
 
-    GameController* gc() const { return GameController::getInstance(); }
     SEngineIO* io() const { return SEngineIO::getInstance(); }
-    engine::network::FakeSIOClient* socket() const { return sockets.last(); }
     // Opens screen 3 and steps one frame; the table that is showing.
     GamePlay* openTable(int mode = 0);
     GamePlay* table() const { return GamePlay::gamePlayObject; }
@@ -54,10 +49,4 @@ class TableTest : public ::testing::Test {
     // of the last one with `code` ("" when none).
     std::vector<std::string> sentCodes() const;
     std::string lastSent(const std::string& code) const;
-    bool hostCalled(const std::string& call) const;
-    bool shown(const engine::Node* node) const { return harness::Harness::isShown(node); }
-
-    harness::Harness harness;
-    engine::network::FakeSocketIO sockets;
-    RecordingExtras* host = nullptr;
 };
