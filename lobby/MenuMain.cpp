@@ -4,6 +4,7 @@
 #include "app/GameController.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
+#include "engine/render/PictureFiles.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Log.h"
 #include "lobby/ChipsFormat.h"
@@ -135,5 +136,7 @@ void MenuMain::leaveTo(int number) {
     stopAllActions();
     unscheduleAllCallbacks();
     removeAllListener();
+    // The next screen may share the lobby's pictures.
+    engine::PictureFiles::instance().waitUntilWritten();
     GameController::getInstance()->createScene(number, 0);
 }
