@@ -101,9 +101,16 @@ MenuMain::MenuMain() {
     if (gc->previousScene == GameController::kTable && gc->lastSessionResult != 0)
         gameWinInstruction();
 
-    createSharingScreen();
     createDownloadScreen();
     createAllListener();
+    // The two pictures for sharing are drawn off screen one a frame after this one, which
+    // already holds the whole build.
+    scheduleOnce(
+        [this](float) {
+            createSharingScreen();
+            scheduleOnce([this](float) { writeDownloadImg(); }, 0, "writeDownloadImg");
+        },
+        0, "createSharingScreen");
 }
 
 MenuMain::~MenuMain() {

@@ -70,7 +70,6 @@ void MenuMain::createDownloadScreen() {
         [this](engine::Ref* sender) { shareBtnCallBack(sender); });
     addChild(downloadLayer, kDownloadZ);
     downloadPhoto = downloadLayer->photo;
-    writeDownloadImg();
 }
 
 void MenuMain::writeDownloadImg() {

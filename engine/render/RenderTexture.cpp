@@ -73,9 +73,7 @@ void RenderTexture::end() {
         log("render texture: no render backend to draw with");
         return;
     }
-    Image result;
-    if (!backend->renderToImage(_drawList, _width, _height, _clear, result)) return;
-    _image->initWithRawData(result.getData(), result.getWidth(), result.getHeight());
+    if (!backend->renderToImage(_drawList, _width, _height, _clear, *_image)) return;
     _texture->updateWithImage(_image);
 }
 
