@@ -5,6 +5,7 @@
 #include "app/SettingsKeys.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
+#include "engine/render/PictureFiles.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Log.h"
 #include "lobby/ChipsFormat.h"
@@ -101,9 +102,16 @@ MenuMain::MenuMain() {
     if (gc->previousScene == GameController::kTable && gc->lastSessionResult != 0)
         gameWinInstruction();
 
-    createSharingScreen();
     createDownloadScreen();
     createAllListener();
+    // The two pictures for sharing are drawn off screen one a frame after this one, which
+    // already holds the whole build.
+    scheduleOnce(
+        [this](float) {
+            createSharingScreen();
+            scheduleOnce([this](float) { writeDownloadImg(); }, 0, "writeDownloadImg");
+        },
+        0, "createSharingScreen");
 }
 
 MenuMain::~MenuMain() {
@@ -136,5 +144,7 @@ void MenuMain::leaveTo(int number) {
     stopAllActions();
     unscheduleAllCallbacks();
     removeAllListener();
+    // The next screen may share the lobby's pictures.
+    engine::PictureFiles::instance().waitUntilWritten();
     GameController::getInstance()->createScene(number, 0);
 }

@@ -6,6 +6,7 @@
 #include "app/Extras.h"
 #include "app/GameController.h"
 #include "app/SettingsKeys.h"
+#include "engine/render/PictureFiles.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/EditBox.h"
@@ -125,6 +126,7 @@ void MenuMain::reSetAllUserDefault() {
     gc->setIntegerForKey(K::kProfileSelected, -1);
     for (const char* key : K::kHighCards)
         gc->setStringForKey(key, "");
+    engine::PictureFiles::instance().waitUntilWritten();  // none may land after the removal
     for (const char* picture : kSharedPictures)
         removeWritableFile(picture);
     gc->isDeleteOn = 0;

@@ -4,6 +4,7 @@
 #include "app/Extras.h"
 #include "app/GameController.h"
 #include "app/SettingsKeys.h"
+#include "engine/render/PictureFiles.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Log.h"
 #include "engine/ui/MenuItem.h"
@@ -69,7 +70,6 @@ void MenuMain::createDownloadScreen() {
         [this](engine::Ref* sender) { shareBtnCallBack(sender); });
     addChild(downloadLayer, kDownloadZ);
     downloadPhoto = downloadLayer->photo;
-    writeDownloadImg();
 }
 
 void MenuMain::writeDownloadImg() {
@@ -82,6 +82,7 @@ void MenuMain::writeDownloadImg() {
 void MenuMain::sharePersonalData() {
     GameController* gc = GameController::getInstance();
     Extras* host = gc->getExtras();
+    engine::PictureFiles::instance().waitUntilWritten();  // the host reads the file
     if (host->checkPermission("Storage")) {
         gc->setAnalyticsOperation("Share_icon");
         host->showShareContent(kPersonalDataPicture, 0);

@@ -6,6 +6,7 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
+#include "engine/render/PictureFiles.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Log.h"
@@ -22,6 +23,8 @@ constexpr float kDisconnectDelay = 1.0f;
 void shareOrAskForStorage(const char* picture) {
     GameController* gc = GameController::getInstance();
     Extras* host = gc->getExtras();
+    // The lobby writes its pictures in the background; the host reads the file.
+    engine::PictureFiles::instance().waitUntilWritten();
     if (!host->checkPermission(kStorage)) {
         host->requestPermission(kStorage);
         return;
@@ -58,7 +61,7 @@ void MenuMain::createSharingScreen() {
         target->beginWithClear(0, 0, 0, 1);
         target->draw(picture);
         target->end();
-        if (!target->saveToFile(kSharingPicture, false))
+        if (!target->saveToFileInBackground(kSharingPicture, false))
             engine::log("lobby: the sharing picture could not be written");
     }
     // The file is what the share sheet sends; the layer itself is never seen.

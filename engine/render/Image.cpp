@@ -98,6 +98,12 @@ void Image::adopt(int width, int height, std::vector<uint8_t>& pixels) {
     _pixels.swap(pixels);
 }
 
+bool Image::initWithPixels(std::vector<uint8_t>&& rgba, int width, int height) {
+    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * height * 4) return false;
+    adopt(width, height, rgba);
+    return true;
+}
+
 bool Image::initWithRawData(const uint8_t* rgba, int width, int height) {
     if (!rgba || width <= 0 || height <= 0) return false;
     _width = width;

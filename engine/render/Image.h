@@ -23,6 +23,8 @@ class Image : public Ref {
     bool initWithImageDataWithin(const uint8_t* data, size_t length, int maxWidth, int maxHeight);
     // Copies `width * height * 4` bytes of RGBA.
     bool initWithRawData(const uint8_t* rgba, int width, int height);
+    // Takes `width * height * 4` bytes of RGBA without copying them; false for another size.
+    bool initWithPixels(std::vector<uint8_t>&& rgba, int width, int height);
     // A picture of one colour.
     bool initWithColor(int width, int height, const Color4B& color);
 

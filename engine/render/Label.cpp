@@ -66,7 +66,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     label->_dimensions = dimensions;
     label->_hAlignment = h;
     label->_vAlignment = v;
-    label->setString(text);
+    label->_text = text;
     label->relayout();
     return label;
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Macros.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureFiles.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture2D.h"
 #include "engine/services/Log.h"
@@ -72,9 +73,7 @@ void RenderTexture::end() {
         log("render texture: no render backend to draw with");
         return;
     }
-    Image result;
-    if (!backend->renderToImage(_drawList, _width, _height, _clear, result)) return;
-    _image->initWithRawData(result.getData(), result.getWidth(), result.getHeight());
+    if (!backend->renderToImage(_drawList, _width, _height, _clear, *_image)) return;
     _texture->updateWithImage(_image);
 }
 
@@ -86,6 +85,10 @@ Image* RenderTexture::newImage() const {
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA) const {
     return _image->saveToFile(fileName, isRGBA);
+}
+
+bool RenderTexture::saveToFileInBackground(const std::string& fileName, bool isRGBA) const {
+    return PictureFiles::instance().saveInBackground(*_image, fileName, isRGBA);
 }
 
 void RenderTexture::visit(Renderer& renderer, const AffineTransform& parentTransform) {

@@ -35,6 +35,9 @@ class RenderTexture : public Node {
     Image* newImage() const;
     // PNG in the writable directory (a relative name), RGBA or RGB.
     bool saveToFile(const std::string& fileName, bool isRGBA = true) const;
+    // The same written later by PictureFiles, off the main thread; false when nothing was
+    // queued (no picture yet).
+    bool saveToFileInBackground(const std::string& fileName, bool isRGBA = true) const;
     Sprite* getSprite() const { return _sprite; }
     Texture2D* getTexture() const { return _texture; }
 

@@ -71,7 +71,7 @@ bool PersonalDataScreen::saveAsPicture(const std::string& fileName) {
     target->beginWithClear(0, 0, 0, 1);
     target->draw(this);
     target->end();
-    const bool saved = target->saveToFile(fileName, false);
+    const bool saved = target->saveToFileInBackground(fileName, false);
     closeButton->setVisible(true);
     shareButton->setVisible(true);
     setVisible(wasVisible);

@@ -25,7 +25,8 @@ class PersonalDataScreen : public LobbyOverlay {
 
     void showName(const std::string& name);
     // Saves the screen as drawn, without its close and share buttons, as an RGB picture in the
-    // writable directory. The layer's own visibility is kept.
+    // writable directory, written in the background (see engine::PictureFiles). The layer's
+    // own visibility is kept.
     bool saveAsPicture(const std::string& fileName);
 
     engine::Sprite* photo = nullptr;

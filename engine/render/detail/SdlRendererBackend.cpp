@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -235,7 +236,7 @@ bool SdlRendererBackend::readPixels(int width, int height, bool premultiplied, I
                 pixels[k] = uint8_t(std::min(255u, (pixels[k] * 255u + a / 2) / a));
         }
     }
-    return out.initWithRawData(pixels.data(), width, height);
+    return out.initWithPixels(std::move(pixels), width, height);
 }
 
 bool SdlRendererBackend::readFrame(Image& out) {

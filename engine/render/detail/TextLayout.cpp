@@ -27,15 +27,20 @@ void wrapParagraph(const std::string& para, float maxWidth,
             ++i;
         std::string piece = para.substr(start, i - start);
         std::string candidate = line + piece;
-        if (line.empty() || measure(candidate) <= maxWidth) {
+        // Measuring is the cost of wrapping: a line that was measured to fit is not again.
+        bool fits = false;
+        if (line.empty()) {
             line = candidate;
+        } else if (measure(candidate) <= maxWidth) {
+            line = candidate;
+            fits = true;
         } else {
             out.push_back(line);
             size_t firstChar = piece.find_first_not_of(' ');
             line = piece.substr(firstChar == std::string::npos ? piece.size() : firstChar);
         }
         // A word too wide alone is broken between characters.
-        while (measure(line) > maxWidth) {
+        while (!fits && measure(line) > maxWidth) {
             size_t cut = 0, next = 0;
             while (next < line.size()) {
                 size_t len = sequenceLength(static_cast<unsigned char>(line[next]));

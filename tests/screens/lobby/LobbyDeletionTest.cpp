@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/render/Label.h"
+#include "engine/render/PictureFiles.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
@@ -23,6 +24,7 @@ TEST_F(DeletionTest, AWrongCodeIsRefusedForASecondAndTheRightOneDeletesAndWipesT
     gc()->setStringForKey("HighCard1", "L-14-");
     openReadyLobby("Guest");
     ASSERT_TRUE(engine::FileUtils::getInstance().writeStringAtomically("captureScreen.png", "x"));
+    engine::PictureFiles::instance().waitUntilWritten();
     ASSERT_TRUE(writableFileExists("downLoadScreen.png"));
     harness.tap("settings");
     harness.advance(1);

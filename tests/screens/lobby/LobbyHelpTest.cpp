@@ -3,6 +3,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
+#include "engine/render/PictureFiles.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
@@ -118,6 +119,7 @@ TEST_F(HelpTest, TheSavedPersonalDataPictureLeavesOutTheCloseAndShareButtons) {
     ASSERT_NE(withButton, withoutButton) << "the button must show on screen to be told apart";
 
     lobby->writeDownloadImg();
+    engine::PictureFiles::instance().waitUntilWritten();
     EXPECT_TRUE(data->isVisible()) << "an open screen stays open";
     const std::string file =
         engine::FileUtils::getInstance().getWritablePath() + "downLoadScreen.png";

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/render/Image.h"
+#include "engine/render/PictureFiles.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/screens/lobby/FriendsFixture.h"
@@ -17,6 +18,7 @@ TEST_F(FriendsLobbyTest, TheLobbyWritesTheSharingPictureWithTheChipsItKnows) {
     std::filesystem::remove(writable("captureScreen.png"));
     MenuMain* lobby = openStakesLobby(1234567, {1000}, {1000});
     ASSERT_NE(lobby, nullptr);
+    engine::PictureFiles::instance().waitUntilWritten();
     engine::Image picture;
     ASSERT_TRUE(picture.initWithImageFile(writable("captureScreen.png")));
     EXPECT_EQ(picture.getWidth(), 1280);

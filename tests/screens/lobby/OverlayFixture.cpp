@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/render/Label.h"
+#include "engine/render/PictureFiles.h"
 #include "engine/services/FileUtils.h"
 #include "net/SEngineIO.h"
 
@@ -25,6 +26,7 @@ void OverlayLobbyTest::SetUp() {
     gc()->topUserChips.clear();
     gc()->topUserRanks.clear();
     engine::FileUtils& files = engine::FileUtils::getInstance();
+    engine::PictureFiles::instance().waitUntilWritten();  // an earlier test's pictures
     for (const char* file : {"downLoadScreen.png", "captureScreen.png"})
         files.removeFile(file);
     for (int n = 1; n <= 11; ++n)
