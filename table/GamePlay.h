@@ -13,6 +13,7 @@
 // GamePlay_results.cpp (boot, deal, own cards, the result, chips and level).
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@
 #include "engine/base/Layer.h"
 #include "net/ListenerSlots.h"
 #include "net/SEngineIO.h"
-#include "table/rules/SideShow.h"
 #include "table/rules/PhotoRetries.h"
+#include "table/rules/SideShow.h"
 
 namespace engine {
 class EditBox;
@@ -86,8 +87,9 @@ class GamePlay : public engine::Layer {
         bool spectator = false;
         bool doubled = false;
         bool packing = false;
-        int sideShowRequester = -1;
-        int sideShowPartner = -1;
+        // Seat indexes of the last side-show request; nothing until one has been seen.
+        std::optional<int> sideShowRequester;
+        std::optional<int> sideShowPartner;
         int selectedSeat = -1;
         int countdown = 0;
         int tipAmount = 500;

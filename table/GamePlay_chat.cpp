@@ -107,11 +107,13 @@ void GamePlay::updateChatScroll(std::string text) {
 void GamePlay::updatechatHistory(const std::string& text, bool own) {
     social.chatTexts.push_back(text);
     social.chatFlags.push_back(own ? 0 : 1);
-    overlays.chat->appendHistory(text, own);
+    // A closed chat has no bubbles; it builds them when it opens.
+    const bool shown = overlays.chat->isVisible();
+    if (shown) overlays.chat->appendHistory(text, own);
     if (social.chatTexts.size() <= kChatHistoryLimit) return;
     social.chatTexts.erase(social.chatTexts.begin());
     social.chatFlags.erase(social.chatFlags.begin());
-    overlays.chat->dropOldestHistory();
+    if (shown) overlays.chat->dropOldestHistory();
 }
 
 void GamePlay::sendPrivateMsgCallBack(engine::Ref*) {

@@ -2,8 +2,8 @@
 // asked seat's answer as the server tells it, the compared cards and the loser's cards.
 
 #include "app/GameController.h"
-#include "net/detail/JsonRead.h"
 #include "engine/base/Sprite.h"
+#include "net/detail/JsonRead.h"
 #include "screens/common/Buttons.h"
 #include "table/GamePlay.h"
 #include "table/Player.h"
@@ -28,8 +28,8 @@ void GamePlay::onSideShowRequest(int status, SEngineIO::Document& document) {
     const std::optional<int> requester = seatIndexFromWire(requesterNumber, "side show cturn");
     const std::optional<int> partner = seatIndexFromWire(partnerNumber, "side show ssturn");
     if (!requester || !partner) return;
-    state.sideShowRequester = *requester;
-    state.sideShowPartner = *partner;
+    state.sideShowRequester = requester;
+    state.sideShowPartner = partner;
     const std::string requesterName = requestName(seatName(*requester));
     const std::string partnerName = requestName(seatName(*partner));
     if (*partner == state.localSeatIndex) {

@@ -31,6 +31,7 @@ void enterTable(GamePlay& t) {
              o.settings, o.leave, o.gift, o.chat, o.tip, o.profile, o.info}) {
         layer->setVisible(false);
     }
+    o.chat->clearHistory();
     o.profile->hideCards();
     for (TableOverlay* panel :
          std::initializer_list<TableOverlay*>{o.settings, o.gift, o.tip, o.info}) {
@@ -65,6 +66,7 @@ const std::map<int, EntryAction>& entryActions() {
         {GamePlay::kChat,
          [](GamePlay& t) {
              GameController::getInstance()->setAnalyticsOperation("Chat");
+             t.overlays.chat->showHistory(t.social.chatTexts, t.social.chatFlags);
              t.overlays.chat->open(!kGrow);
          }},
         {GamePlay::kProfile, [](GamePlay& t) { t.overlays.profile->open(!kGrow); }},

@@ -88,11 +88,10 @@ void GamePlay::onPlayerTurn(int status, SEngineIO::Document& document) {
         const std::string pot = getChipsFormat(*turn->potChips);
         scheduleOnce([this, pot](float) { setTableChips(pot); }, kPotDelay, kPotTimer);
     }
-    // 4. A declined side show, told to everybody but the one who declined.
-    // Only a side show's turn names a partner; a plain turn has none to check.
-    const std::optional<int> partner = turn->sideShowProcess || turn->sideShowResult
-                                           ? checkedSeatIndex(state.sideShowPartner, "side show")
-                                           : std::nullopt;
+    // 4. A declined side show, told to everybody but the one who declined. The pair was
+    // checked when the request came; a side show whose request this table never saw (it sat
+    // down during it) has no pair and is not shown.
+    const std::optional<int> partner = state.sideShowPartner;
     if (turn->sideShowProcess && turn->sideShowAccepted == false && partner &&
         *partner != state.localSeatIndex && state.seats[*partner]) {
         state.seats[*partner]->setHeader("decline");
@@ -101,8 +100,7 @@ void GamePlay::onPlayerTurn(int status, SEngineIO::Document& document) {
     // 5. and 6.: the outcome of a side show, a pack, or a bet.
     if (turn->sideShowResult) {
         overlays.betting->park();
-        const std::optional<int> requester =
-            checkedSeatIndex(state.sideShowRequester, "side show result");
+        const std::optional<int> requester = state.sideShowRequester;
         if (requester && partner) {
             const SideShowOutcome outcome = sideShowOutcome(*requester, *partner, turn->pack);
             if (Player* loser = state.seats[outcome.loser]) {

@@ -112,6 +112,9 @@ std::optional<ScriptPlayer> ScriptPlayer::parse(const std::string& script, std::
                 if (!readTarget(rest, step)) return fail("tap NAME:K counts K from 1");
                 step.kind = Step::Kind::TapName;
             }
+        } else if (command == "tapif") {
+            if (!readTarget(rest, step)) return fail("tapif needs NAME or NAME:K (K from 1)");
+            step.kind = Step::Kind::TapNameIfThere;
         } else if (command == "type") {
             step.kind = Step::Kind::Type;
             step.text = rest;
@@ -171,6 +174,9 @@ void ScriptPlayer::run(size_t index, ScriptTarget& target) {
             if (!target.tapNamed(step.text, step.index))
                 engine::log("script: nothing named \"%s\" (number %d) to tap", step.text.c_str(),
                             step.index);
+            break;
+        case Step::Kind::TapNameIfThere:
+            if (target.canTap(step.text, step.index)) target.tapNamed(step.text, step.index);
             break;
         case Step::Kind::TapPoint:
             target.tapAt(step.x, step.y);

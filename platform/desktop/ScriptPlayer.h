@@ -35,6 +35,7 @@ class ScriptPlayer {
             AwaitName,
             AwaitScreen,
             TapName,
+            TapNameIfThere,
             TapPoint,
             Type,
             Back,

@@ -112,7 +112,28 @@ void ChatOverlay::showQuickMessages(const std::vector<std::string>& lines) {
     _quickList->jumpToTop();
 }
 
+void ChatOverlay::showHistory(const std::vector<std::string>& texts, const std::vector<int>& own) {
+    clearHistory();
+    for (size_t i = 0; i < texts.size(); ++i)
+        addBubble(texts[i], i < own.size() && own[i] == 0);
+    placeBubbles();
+    _history->jumpToBottom();
+}
+
+void ChatOverlay::clearHistory() {
+    for (engine::Node* bubble : _bubbles)
+        _history->removeChild(bubble);
+    _bubbles.clear();
+    placeBubbles();
+}
+
 void ChatOverlay::appendHistory(const std::string& text, bool own) {
+    addBubble(text, own);
+    placeBubbles();
+    _history->jumpToBottom();
+}
+
+void ChatOverlay::addBubble(const std::string& text, bool own) {
     engine::Scale9Sprite* bubble = engine::Scale9Sprite::create("chatMsg.png");
     bubble->setContentSize(kBubbleSize);
     bubble->setColor(kBubbleTint);
@@ -125,8 +146,6 @@ void ChatOverlay::appendHistory(const std::string& text, bool own) {
     bubble->addChild(label);
     _history->addChild(bubble);
     _bubbles.push_back(bubble);
-    placeBubbles();
-    _history->jumpToBottom();
 }
 
 void ChatOverlay::dropOldestHistory() {

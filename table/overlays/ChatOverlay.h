@@ -14,8 +14,9 @@ class ScrollView;
 
 // Overlay 14 (state 5): the table chat on "chatPanel.png": on the right the ready-made lines
 // under the box "addPublicChat" that adds one, on the left the history of bubbles (own ones to
-// the right) over the box "publicChat". The history is kept by the table; this view only
-// adds a bubble, drops the oldest and moves the others, never rebuilding the list.
+// the right) over the box "publicChat". The history is kept by the table; this view holds
+// its bubbles only while the chat is open (the table may keep talking for hours while it is
+// closed), and while open only adds a bubble, drops the oldest and moves the others.
 class ChatOverlay : public TableOverlay {
   public:
     struct Handlers {
@@ -28,6 +29,10 @@ class ChatOverlay : public TableOverlay {
 
     // Rebuilds the ready-made lines, scrolled to the first.
     void showQuickMessages(const std::vector<std::string>& lines);
+    // The bubbles of the whole history (`own` 0 for the local user's texts), showing its end.
+    void showHistory(const std::vector<std::string>& texts, const std::vector<int>& own);
+    // No bubbles, until the next showHistory.
+    void clearHistory();
     // One more bubble at the end of the history, which then shows its end.
     void appendHistory(const std::string& text, bool own);
     void dropOldestHistory();
@@ -43,6 +48,7 @@ class ChatOverlay : public TableOverlay {
     explicit ChatOverlay(Handlers handlers);
     void buildQuickColumn();
     void buildHistoryColumn();
+    void addBubble(const std::string& text, bool own);
     void placeBubbles();
 
     Handlers _handlers;

@@ -25,12 +25,6 @@ std::optional<int> seatIndexFromWire(int number, const char* what) {
     return std::nullopt;
 }
 
-std::optional<int> checkedSeatIndex(int index, const char* what) {
-    if (isSeatIndex(index)) return index;
-    engine::log("table: seat index %d in %s is not 0 to 4, ignored", index, what);
-    return std::nullopt;
-}
-
 std::optional<int> seatOffset(int seatIndex, int localSeatIndex) {
     if (!isSeatIndex(seatIndex) || !isSeatIndex(localSeatIndex)) return std::nullopt;
     return (seatIndex - localSeatIndex + kSeatCount) % kSeatCount;

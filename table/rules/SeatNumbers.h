@@ -18,10 +18,9 @@ int seatNumberOfIndex(int index);
 // number - 1, or nothing when the number is outside 1 to 5.
 std::optional<int> seatIndexOfNumber(int number);
 
-// The same checks for values that come from the server: an out-of-range value writes one log
+// seatIndexOfNumber for a value that comes from the server: one out of range writes one log
 // line naming `what` (the field or event it came from) and gives nothing.
 std::optional<int> seatIndexFromWire(int number, const char* what);
-std::optional<int> checkedSeatIndex(int index, const char* what);
 
 // (seatIndex - localSeatIndex) modulo 5, or nothing when either index is outside 0 to 4.
 std::optional<int> seatOffset(int seatIndex, int localSeatIndex);

@@ -1,5 +1,6 @@
 // The table chat: own quick lines kept across visits, what is sent for a line or a typed text,
-// the bubbles of whoever talks, the bounded history and private messages.
+// the bubbles of whoever talks, the bounded history (bubbles only while open) and private
+// messages.
 
 #include <gmock/gmock.h>
 
@@ -89,7 +90,10 @@ TEST_F(Chat, AQuickLineOrATypedTextIsSentAndGoesToTheHistoryAsOwn) {
     EXPECT_THAT(table()->social.chatTexts,
                 ElementsAre("you:\nplease play fast", "you:\nSAY \"HI\""));
     EXPECT_THAT(table()->social.chatFlags, ElementsAre(0, 0));
-    EXPECT_EQ(chat()->historySize(), 2u);
+    EXPECT_EQ(chat()->historySize(), 0u) << "a closed chat holds no bubbles";
+    openChat();
+    ASSERT_EQ(chat()->historySize(), 2u);
+    EXPECT_EQ(chat()->history()->getChildren().back()->getPositionX(), 350) << "own, right";
 }
 
 TEST_F(Chat, AMessagePopsTheSendersSeatAndOnlyOthersGoToTheHistory) {

@@ -109,6 +109,16 @@ TEST_F(SideShow, TheOutcomeNamesTheWinnerAndPacksTheLoserTwoSecondsLater) {
 
 TEST_F(SideShow, ADeclinedRequestIsToldToTheOthers) {
     startRound(0, {1, 2});
+    // Sat down during a side show: its answer and outcome have no pair to name, and that is
+    // no fault of the server's.
+    const size_t logged = harness.logLines().size();
+    turn(R"("cturn":2,"nturn":3,"side_show":false,"isSideShowProcess":true,)"
+         R"("isSideShowAccepted":false,"chips":200)");
+    turn(R"("cturn":3,"nturn":1,"side_show":true,"pack":false,"isSideShowProcess":true,)"
+         R"("isSideShowAccepted":true,"chips":200)");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_NE(seatAt(2).headerText, "decline");
+    EXPECT_EQ(harness.logLines().size(), logged);
     event("SIDE_SHOW_REQUEST", R"({"cturn":2,"ssturn":3})");
     harness.advance(3.1);
     // The requester pays and the turn comes to me.

@@ -30,8 +30,7 @@ TEST(SeatNumbers, ServerValuesOutOfRangeAreDroppedWithOneLine) {
     EXPECT_EQ(seatIndexFromWire(5, "nturn"), 4);
     EXPECT_TRUE(gLines.empty());
     EXPECT_FALSE(seatIndexFromWire(9, "nturn"));
-    EXPECT_FALSE(checkedSeatIndex(-1, "sno"));
-    EXPECT_EQ(checkedSeatIndex(0, "sno"), 0);
+    EXPECT_FALSE(seatIndexFromWire(0, "sno"));
     engine::setLogSink(nullptr);
     ASSERT_EQ(gLines.size(), 2u);
     EXPECT_NE(gLines[0].find("nturn"), std::string::npos);

@@ -108,7 +108,9 @@ TEST(ScriptPlayerTest, StepsRunOneAFrameAndWaitsHoldTheRest) {
 TEST(ScriptPlayerTest, AwaitHoldsTheRestUntilItsConditionHoldsOrItsBoundPasses) {
     std::string error;
     auto player = ScriptPlayer::parse(
-        "await ok\ntap ok\nawait scene 2\nshot lobby\nawait never:3 0.5\nback\n", error);
+        "await ok\ntap ok\ntapif never\ntapif ok\nawait scene 2\nshot lobby\n"
+        "await never:3 0.5\nback\n",
+        error);
     ASSERT_TRUE(player) << error;
     RecordingTarget target;
     const double frame = 0.1;
@@ -119,10 +121,11 @@ TEST(ScriptPlayerTest, AwaitHoldsTheRestUntilItsConditionHoldsOrItsBoundPasses) 
     run(20);
     EXPECT_TRUE(target.done.empty());
     target.tappable = "ok";
-    run(2);
-    EXPECT_EQ(target.done, (std::vector<std::string>{"tap ok:1"}));
+    run(4);
+    EXPECT_EQ(target.done, (std::vector<std::string>{"tap ok:1", "tap ok:1"}))
+        << "tapif taps only what is there";
     run(20);
-    EXPECT_EQ(target.done.size(), 1u) << "screen 2 is not showing yet";
+    EXPECT_EQ(target.done.size(), 2u) << "screen 2 is not showing yet";
     target.screen = 2;
     run(2);
     EXPECT_EQ(target.done.back(), "shot lobby");
