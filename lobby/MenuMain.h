@@ -200,7 +200,6 @@ class MenuMain : public engine::Layer {
     // Off-screen pictures are drawn one a frame, never in the lobby's build frame: the frame
     // counter rather than a zero delay, since a callback scheduled while the network's replies
     // are handled still runs in the same frame's update.
-    void requestDownloadImg();
     void drawPendingPicture();
     bool sharingPicturePending = true;
     bool downloadPicturePending = true;

@@ -94,7 +94,7 @@ void MenuMain::onPhotoDownload(int error, std::string userId, engine::Texture2D*
         downloadPhoto->setTexture(texture);
         downloadPhoto->setTextureRect(engine::Rect(engine::Vec2(0, 0), texture->getContentSize()));
     }
-    requestDownloadImg();
+    writeDownloadImg();
     engine::log("lobby: own photo shown");
     hideLoadingLayer();
 }

@@ -35,10 +35,6 @@ void shareOrAskForStorage(const char* picture) {
 }
 }  // namespace
 
-void MenuMain::requestDownloadImg() {
-    downloadPicturePending = true;
-}
-
 void MenuMain::drawPendingPicture() {
     const unsigned frame = engine::Director::getInstance()->getTotalFrames();
     if (frame == lastPictureFrame || !(sharingPicturePending || downloadPicturePending)) return;
