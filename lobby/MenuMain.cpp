@@ -104,14 +104,9 @@ MenuMain::MenuMain() {
 
     createDownloadScreen();
     createAllListener();
-    // The two pictures for sharing are drawn off screen one a frame after this one, which
-    // already holds the whole build.
-    scheduleOnce(
-        [this](float) {
-            createSharingScreen();
-            scheduleOnce([this](float) { writeDownloadImg(); }, 0, "writeDownloadImg");
-        },
-        0, "createSharingScreen");
+    // The two pictures for sharing follow in the next two frames: this one holds the build.
+    lastPictureFrame = engine::Director::getInstance()->getTotalFrames();
+    schedule([this](float) { drawPendingPicture(); }, "offScreenPictures");
 }
 
 MenuMain::~MenuMain() {

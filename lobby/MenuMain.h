@@ -197,6 +197,13 @@ class MenuMain : public engine::Layer {
     void acceptNotification(engine::Ref* sender);
     void declineNotification(engine::Ref* sender);
     void createSharingScreen();
+    // Off-screen pictures are drawn one a frame, never in the lobby's build frame: the frame
+    // counter rather than a zero delay, since a callback scheduled while the network's replies
+    // are handled still runs in the same frame's update.
+    void drawPendingPicture();
+    bool sharingPicturePending = true;
+    bool downloadPicturePending = true;
+    unsigned lastPictureFrame = 0;  // the build's frame, then the last one that drew a picture
 
     // --- private tables and tournaments (MenuMain_private.cpp, MenuMain_tournament.cpp) ---
     // Slider listeners; `eventType` 0 is the percentage change.

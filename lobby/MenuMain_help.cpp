@@ -73,6 +73,7 @@ void MenuMain::createDownloadScreen() {
 }
 
 void MenuMain::writeDownloadImg() {
+    downloadPicturePending = false;
     if (!downloadLayer) return;
     engine::FileUtils::getInstance().removeFile(kPersonalDataPicture);
     if (!downloadLayer->saveAsPicture(kPersonalDataPicture))
@@ -82,6 +83,7 @@ void MenuMain::writeDownloadImg() {
 void MenuMain::sharePersonalData() {
     GameController* gc = GameController::getInstance();
     Extras* host = gc->getExtras();
+    if (downloadPicturePending) writeDownloadImg();
     engine::PictureFiles::instance().waitUntilWritten();  // the host reads the file
     if (host->checkPermission("Storage")) {
         gc->setAnalyticsOperation("Share_icon");

@@ -3,6 +3,7 @@
 
 #include "app/Extras.h"
 #include "app/GameController.h"
+#include "engine/base/Director.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
@@ -33,6 +34,18 @@ void shareOrAskForStorage(const char* picture) {
     host->showShareContent(picture, 0);
 }
 }  // namespace
+
+void MenuMain::drawPendingPicture() {
+    const unsigned frame = engine::Director::getInstance()->getTotalFrames();
+    if (frame == lastPictureFrame || !(sharingPicturePending || downloadPicturePending)) return;
+    lastPictureFrame = frame;
+    if (sharingPicturePending) {
+        sharingPicturePending = false;
+        createSharingScreen();
+    } else {
+        writeDownloadImg();
+    }
+}
 
 void MenuMain::createSharingScreen() {
     engine::FileUtils& files = engine::FileUtils::getInstance();

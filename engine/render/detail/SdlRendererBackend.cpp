@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/render/Image.h"
@@ -93,7 +94,9 @@ void SdlRendererBackend::draw(const Renderer& list, const Viewport& vp, int targ
             SDL_RenderSetClipRect(_renderer, &r);
             _clip = raster::ClipBox{r.x, r.y, r.x + r.w, r.y + r.h};
         } else {
-            SDL_RenderSetClipRect(_renderer, nullptr);
+            // The target may be a corner of the frame (see renderInFrame).
+            const SDL_Rect whole{0, 0, targetWidth, targetHeight};
+            SDL_RenderSetClipRect(_renderer, &whole);
             _clip = raster::ClipBox{0, 0, targetWidth, targetHeight};
         }
         SDL_Texture* texture = batch.texture ? textureFor(batch.texture) : nullptr;
@@ -223,7 +226,8 @@ void SdlRendererBackend::render(const Renderer& list, const Viewport& vp, const 
 
 bool SdlRendererBackend::readPixels(int width, int height, bool premultiplied, Image& out) {
     std::vector<uint8_t> pixels(size_t(width) * height * 4);
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+    const SDL_Rect corner{0, 0, width, height};
+    if (SDL_RenderReadPixels(_renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixels.data(),
                              width * 4) != 0) {
         log("render: cannot read the frame back: %s", SDL_GetError());
         return false;
@@ -246,9 +250,40 @@ bool SdlRendererBackend::readFrame(Image& out) {
     return readPixels(int(size.width), int(size.height), false, out);
 }
 
+bool SdlRendererBackend::renderInFrame(const Renderer& list, int width, int height,
+                                       const Color4B& clear, Image& out) {
+    SDL_Surface* frame = frameSurface();
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderFlush(_renderer);
+    uint8_t* const top = static_cast<uint8_t*>(frame->pixels);
+    const size_t row = size_t(width) * 4;
+    _keptRows.resize(row * height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(_keptRows.data() + row * y, top + size_t(frame->pitch) * y, row);
+    // The same premultiplied clear as an off-screen target gets (see renderToImage).
+    auto premultiply = [&](uint8_t channel) { return uint8_t((channel * clear.a + 127) / 255); };
+    const uint8_t texel[4] = {premultiply(clear.r), premultiply(clear.g), premultiply(clear.b),
+                              clear.a};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            std::memcpy(top + size_t(frame->pitch) * y + size_t(x) * 4, texel, 4);
+    Viewport vp;
+    vp.frameHeight = float(height);
+    _direct = frame;
+    draw(list, vp, width, height);
+    _direct = nullptr;
+    const bool ok = readPixels(width, height, true, out);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(top + size_t(frame->pitch) * y, _keptRows.data() + row * y, row);
+    return ok;
+}
+
 bool SdlRendererBackend::renderToImage(const Renderer& list, int width, int height,
                                        const Color4B& clear, Image& out) {
     if (!_renderer || width <= 0 || height <= 0) return false;
+    // A frame in memory lends its corner, so the picture gets the direct painter too.
+    if (SDL_Surface* frame = frameSurface(); frame && width <= frame->w && height <= frame->h)
+        return renderInFrame(list, width, height, clear, out);
     SDL_Texture* target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target) {

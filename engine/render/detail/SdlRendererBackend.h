@@ -57,8 +57,13 @@ class SdlRendererBackend : public RenderBackend {
                        const SDL_Vertex& b, const SDL_Vertex& c);
     void drawUpright(SDL_Texture* texture, const UprightQuad& quad);
     void flushTriangles(SDL_Texture* texture);
-    // `premultiplied`: the picture's colour is multiplied by its alpha; undone on the way.
+    // The top left `width` x `height` of the target. `premultiplied`: the picture's colour is
+    // multiplied by its alpha; undone on the way.
     bool readPixels(int width, int height, bool premultiplied, Image& out);
+    // renderToImage drawn in the top left corner of frameSurface(), which is given back as it
+    // was: off-screen textures would miss the direct painter.
+    bool renderInFrame(const Renderer& drawList, int width, int height, const Color4B& clearColor,
+                       Image& out);
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _direct = nullptr;  // frameSurface() while the frame is drawn
@@ -67,6 +72,7 @@ class SdlRendererBackend : public RenderBackend {
     std::unordered_map<const Texture2D*, Uploaded> _textures;
     std::vector<SDL_Vertex> _vertices;   // the draw list on the target, reused every frame
     std::vector<SDL_Vertex> _triangles;  // waiting for one SDL_RenderGeometry call
+    std::vector<uint8_t> _keptRows;      // the frame's corner under renderInFrame
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/base/Engine.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/services/FileUtils.h"
 #include "tests/harness/Harness.h"
 
@@ -231,4 +234,47 @@ TEST(WindowBackend, DrawsAndReadsBackLikeTheHeadlessOne) {
     ASSERT_TRUE(director->captureFrame(frame));
     Vec2 inside = director->convertToUI(Vec2(50, 50));
     EXPECT_EQ(frame.getPixel(int(inside.x), int(inside.y)), Color4B(0, 0, 255, 255));
+}
+
+// A picture that fits in the headless frame is drawn in the frame's corner with the frame's
+// own painter: it must match the same nodes drawn on screen, and the frame must come back as
+// it was.
+TEST_F(RenderTest, PicturesDrawnInTheFrameCornerMatchTheScreenAndLeaveTheFrameAlone) {
+    auto* glass = LayerColor::create(Color4B(0, 200, 0, 100), 40, 30);
+    scene->addChild(glass);
+    Sprite* tinted = Sprite::createWithTexture(halves(20, 10));
+    tinted->setPosition(30, 20);
+    tinted->setColor(Color3B(255, 128, 255));
+    tinted->setOpacity(160);
+    scene->addChild(tinted);
+    Sprite* turned = Sprite::createWithTexture(halves(16, 8));
+    turned->setPosition(50, 30);
+    turned->setRotation(90);
+    turned->setScale(1.5f);
+    scene->addChild(turned);
+    auto* clip = ClippingRectangleNode::create(Rect(4, 36, 20, 8));
+    clip->addChild(LayerColor::create(Color4B(255, 255, 255, 200)));
+    scene->addChild(clip);
+    Image screen;
+    ASSERT_TRUE(h.captureImage(screen));
+
+    const int width = 64, height = 48;
+    auto* rt = RenderTexture::create(width, height);
+    rt->beginWithClear(0, 0, 0, 1);  // the screen's clear colour
+    rt->draw(scene);
+    rt->end();
+    Image* picture = rt->newImage();
+    const int bottomRows = screen.getHeight() - height;  // design y counts from the bottom
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (picture->getPixel(x, y) != screen.getPixel(x, bottomRows + y)) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(picture->getPixel(30, 28), picture->getPixel(62, 2));  // drawn at all
+    picture->release();
+
+    Image after;
+    ASSERT_TRUE(RenderBackend::current()->readFrame(after));
+    EXPECT_TRUE(
+        std::equal(screen.getData(), screen.getData() + screen.getDataLen(), after.getData()));
 }
