@@ -21,6 +21,7 @@ constexpr float kOtherBubbleX = 200;
 const engine::Size kBubbleSize(380, 100);
 const engine::Color3B kBubbleTint(150, 150, 0);
 const engine::Color3B kBarColour(255, 184, 0);
+const char* const kBuildOlderKey = "buildOlderBubbles";
 
 void styleList(engine::ScrollView* list) {
     list->setDirection(engine::ScrollView::Direction::VERTICAL);
@@ -115,12 +116,15 @@ void ChatOverlay::showQuickMessages(const std::vector<std::string>& lines) {
 void ChatOverlay::showHistory(const std::vector<std::string>& texts, const std::vector<int>& own) {
     clearHistory();
     for (size_t i = 0; i < texts.size(); ++i)
-        addBubble(texts[i], i < own.size() && own[i] == 0);
-    placeBubbles();
+        _unbuilt.push_back({texts[i], i < own.size() && own[i] == 0});
+    buildOlderBubbles();
     _history->jumpToBottom();
+    if (!_unbuilt.empty()) schedule([this](float) { buildOlderBubbles(); }, kBuildOlderKey);
 }
 
 void ChatOverlay::clearHistory() {
+    unschedule(kBuildOlderKey);
+    _unbuilt.clear();
     for (engine::Node* bubble : _bubbles)
         _history->removeChild(bubble);
     _bubbles.clear();
@@ -128,12 +132,21 @@ void ChatOverlay::clearHistory() {
 }
 
 void ChatOverlay::appendHistory(const std::string& text, bool own) {
-    addBubble(text, own);
+    _bubbles.push_back(makeBubble(text, own));
     placeBubbles();
     _history->jumpToBottom();
 }
 
-void ChatOverlay::addBubble(const std::string& text, bool own) {
+void ChatOverlay::buildOlderBubbles() {
+    for (size_t i = 0; i < kBubblesAFrame && !_unbuilt.empty(); ++i) {
+        _bubbles.push_front(makeBubble(_unbuilt.back().text, _unbuilt.back().own));
+        _unbuilt.pop_back();
+    }
+    if (_unbuilt.empty()) unschedule(kBuildOlderKey);
+    placeBubbles();
+}
+
+engine::Node* ChatOverlay::makeBubble(const std::string& text, bool own) {
     engine::Scale9Sprite* bubble = engine::Scale9Sprite::create("chatMsg.png");
     bubble->setContentSize(kBubbleSize);
     bubble->setColor(kBubbleTint);
@@ -145,21 +158,25 @@ void ChatOverlay::addBubble(const std::string& text, bool own) {
     label->setPosition(kBubbleSize.width / 2, kBubbleSize.height / 2);
     bubble->addChild(label);
     _history->addChild(bubble);
-    _bubbles.push_back(bubble);
+    return bubble;
 }
 
 void ChatOverlay::dropOldestHistory() {
-    if (_bubbles.empty()) return;
-    _history->removeChild(_bubbles.front());
-    _bubbles.pop_front();
+    if (!_unbuilt.empty()) {
+        _unbuilt.pop_front();
+    } else if (!_bubbles.empty()) {
+        _history->removeChild(_bubbles.front());
+        _bubbles.pop_front();
+    }
     placeBubbles();
 }
 
-// Counted from the top, so a short history starts at the top of its window.
+// Whole history at a fixed pitch, oldest at the top; the lines still to build keep their place.
 void ChatOverlay::placeBubbles() {
     const float window = _history->getContentSize().height;
-    const float inner = std::max(window, kBubblePitch * _bubbles.size());
+    const size_t lines = historySize();
+    const float inner = std::max(window, kBubblePitch * lines);
     _history->setInnerContainerSize(engine::Size(_history->getContentSize().width, inner));
     for (size_t i = 0; i < _bubbles.size(); ++i)
-        _bubbles[i]->setPositionY(inner - kBubbleTop - kBubblePitch * i);
+        _bubbles[i]->setPositionY(inner - kBubbleTop - kBubblePitch * (_unbuilt.size() + i));
 }

@@ -16,7 +16,9 @@ class ScrollView;
 // under the box "addPublicChat" that adds one, on the left the history of bubbles (own ones to
 // the right) over the box "publicChat". The history is kept by the table; this view holds
 // its bubbles only while the chat is open (the table may keep talking for hours while it is
-// closed), and while open only adds a bubble, drops the oldest and moves the others.
+// closed), and while open only adds a bubble, drops the oldest and moves the others. Opening
+// builds the newest bubbles at once and the older ones a few a frame, so that a full history
+// does not hold up the frame that opens it.
 class ChatOverlay : public TableOverlay {
   public:
     struct Handlers {
@@ -29,14 +31,17 @@ class ChatOverlay : public TableOverlay {
 
     // Rebuilds the ready-made lines, scrolled to the first.
     void showQuickMessages(const std::vector<std::string>& lines);
-    // The bubbles of the whole history (`own` 0 for the local user's texts), showing its end.
+    // The bubbles of the whole history (`own` 0 for the local user's texts), showing its end;
+    // the older ones follow in the next frames.
     void showHistory(const std::vector<std::string>& texts, const std::vector<int>& own);
     // No bubbles, until the next showHistory.
     void clearHistory();
     // One more bubble at the end of the history, which then shows its end.
     void appendHistory(const std::string& text, bool own);
     void dropOldestHistory();
-    size_t historySize() const { return _bubbles.size(); }
+    // The lines the history shows, bubbles built or still to build.
+    size_t historySize() const { return _unbuilt.size() + _bubbles.size(); }
+    static constexpr size_t kBubblesAFrame = 8;
 
     engine::EditBox* chatBox() const { return _chatBox; }
     engine::EditBox* addBox() const { return _addBox; }
@@ -48,7 +53,8 @@ class ChatOverlay : public TableOverlay {
     explicit ChatOverlay(Handlers handlers);
     void buildQuickColumn();
     void buildHistoryColumn();
-    void addBubble(const std::string& text, bool own);
+    engine::Node* makeBubble(const std::string& text, bool own);
+    void buildOlderBubbles();
     void placeBubbles();
 
     Handlers _handlers;
@@ -58,5 +64,10 @@ class ChatOverlay : public TableOverlay {
     engine::Sprite* _addCover = nullptr;
     engine::ScrollView* _history = nullptr;
     engine::EditBox* _chatBox = nullptr;
+    struct Line {
+        std::string text;
+        bool own;
+    };
+    std::deque<Line> _unbuilt;  // the oldest lines, whose bubbles are still to build
     std::deque<engine::Node*> _bubbles;
 };

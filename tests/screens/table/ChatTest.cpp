@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
 #include "engine/ui/EditBox.h"
@@ -143,6 +145,33 @@ TEST_F(Chat, TheHistoryKeepsTheLastHundredMessagesWithoutRebuilding) {
     EXPECT_EQ(bubbles.back()->getPositionY(), lowest);
     EXPECT_EQ(bubbles.back()->getPositionX(), 200) << "line 249 is another's";
     EXPECT_EQ(bubbles[bubbles.size() - 2]->getPositionX(), 350);
+}
+
+// Opening on a full history builds the newest bubbles at once and the older ones a few a
+// frame, each in its place; lines that come and go meanwhile keep the order.
+TEST_F(Chat, AFullHistoryOpensWithItsNewestBubblesAndBuildsTheOlderOnesInTheNextFrames) {
+    for (int i = 0; i < 100; ++i)
+        table()->updatechatHistory("line " + std::to_string(i), i % 2 == 0);
+    openChat();
+    engine::ScrollView* list = chat()->history();
+    EXPECT_EQ(chat()->historySize(), 100u);
+    EXPECT_EQ(list->getChildrenCount(), ChatOverlay::kBubblesAFrame);
+    EXPECT_EQ(list->getInnerContainerSize().height, 155 * 100) << "room for every line at once";
+
+    table()->updatechatHistory("line 100", true);  // the oldest, line 0, goes
+    harness.advance(0.5);
+    ASSERT_EQ(list->getChildrenCount(), 100u);
+    std::map<float, std::string> byHeight;
+    for (engine::Node* bubble : list->getChildren())
+        byHeight[-bubble->getPositionY()] =
+            static_cast<engine::Label*>(bubble->getChildren().front())->getString();
+    ASSERT_EQ(byHeight.size(), 100u) << "two bubbles share a place";
+    EXPECT_EQ(byHeight.begin()->first, -(155 * 100 - 50)) << "the oldest at the top";
+    EXPECT_EQ(byHeight.begin()->second, "line 1");
+    EXPECT_EQ(byHeight.rbegin()->second, "line 100");
+    int expected = 1;
+    for (const auto& [height, text] : byHeight)
+        EXPECT_EQ(text, "line " + std::to_string(expected++));
 }
 
 TEST_F(Chat, APrivateMessageGoesToTheSeatsUserAndShowsWhenDelivered) {
