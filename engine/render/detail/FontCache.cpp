@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "engine/services/FileUtils.h"
 #include "engine/services/Log.h"
@@ -29,10 +30,37 @@ void logOnce(const std::string& line) {
     if (said.insert(line).second) log("%s", line.c_str());
 }
 
+using Key = std::tuple<std::string, bool, int, bool, int>;
+
+// Every open font, and the bytes of each font file, read once: FreeType reads glyph outlines
+// from its stream as it needs them, and from a file that costs a seek and a read for each new
+// glyph of every size. Closes every font at exit, before the bytes go, so leak checkers see
+// nothing left behind.
+struct Cache {
+    std::map<Key, TTF_Font*> fonts;
+    std::map<std::string, std::vector<uint8_t>> files;
+    ~Cache() {
+        for (auto& entry : fonts)
+            if (entry.second) TTF_CloseFont(entry.second);
+        TTF_Quit();
+    }
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
+
 TTF_Font* open(const std::string& file, int size) {
     std::string path = FileUtils::getInstance().fullPathForFilename(file);
     if (path.empty()) return nullptr;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    auto bytes = cache().files.find(path);
+    if (bytes == cache().files.end())
+        bytes = cache().files.emplace(path, FileUtils::getInstance().getDataFromFile(path)).first;
+    SDL_RWops* stream = bytes->second.empty()
+                            ? nullptr
+                            : SDL_RWFromConstMem(bytes->second.data(), int(bytes->second.size()));
+    TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, size) : nullptr;
     if (!font) logOnce("label: cannot open font \"" + file + "\": " + TTF_GetError());
     return font;
 }
@@ -49,19 +77,10 @@ TTF_Font* get(const std::string& name, bool systemFont, int pixelSize, bool bold
         return nullptr;
     }
     pixelSize = std::max(1, std::min(pixelSize, 1000));
-    using Key = std::tuple<std::string, bool, int, bool, int>;
-    // Closes every font at exit, so leak checkers see nothing left behind.
-    struct Cache : std::map<Key, TTF_Font*> {
-        ~Cache() {
-            for (auto& entry : *this)
-                if (entry.second) TTF_CloseFont(entry.second);
-            TTF_Quit();
-        }
-    };
-    static Cache cache;
+    std::map<Key, TTF_Font*>& fonts = cache().fonts;
     Key key(name, systemFont, pixelSize, bold, outline);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
 
     TTF_Font* font = nullptr;
     bool synthesizeBold = false;
@@ -79,12 +98,12 @@ TTF_Font* get(const std::string& name, bool systemFont, int pixelSize, bool bold
     }
     if (!font) {
         logOnce("label: no bundled sans font in the resources");
-        cache[key] = nullptr;
+        fonts[key] = nullptr;
         return nullptr;
     }
     if (synthesizeBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     if (outline > 0) TTF_SetFontOutline(font, outline);
-    cache[key] = font;
+    fonts[key] = font;
     return font;
 }
 
