@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollView.h"
 #include "screens/common/Buttons.h"
 #include "screens/common/LoadingLayer.h"
+#include "screens/common/ScreenFaces.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ MenuProfile::MenuProfile() {
     connectModeValue = gc->getStringForKey(SettingsKey::kConnectMode, "");
     photoPath = engine::FileUtils::getInstance().getWritablePath() + kPhotoFile;
     MenuProfileObject = this;
+    // Whatever the splash left of the lobby's fonts, while the guest types a name.
+    addChild(engine::FontWarmer::create(screenFaces::lobby()));
 
     dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 100));
     dimLayer->setVisible(false);

@@ -7,6 +7,7 @@
 #include "engine/base/Scene.h"
 #include "engine/base/Sprite.h"
 #include "engine/services/DeviceLanguage.h"
+#include "screens/common/ScreenFaces.h"
 #include "screens/entry/PicturePrefetch.h"
 
 namespace {
@@ -49,6 +50,9 @@ std::vector<std::string> prefetchList() {
 
 MenuSplash::MenuSplash() : _pictures(std::make_unique<PicturePrefetch>(prefetchList())) {
     addPictures();
+    std::vector<engine::FontFace> faces = screenFaces::entry();
+    faces.insert(faces.end(), screenFaces::lobby().begin(), screenFaces::lobby().end());
+    addChild(engine::FontWarmer::create(std::move(faces), engine::FontWarmer::kPrintable, 16));
     GameController* controller = GameController::getInstance();
     controller->setAnalyticsOperation("Splash_screen");
 

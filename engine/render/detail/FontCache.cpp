@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "engine/services/FileUtils.h"
 #include "engine/services/Log.h"
@@ -29,11 +30,53 @@ void logOnce(const std::string& line) {
     if (said.insert(line).second) log("%s", line.c_str());
 }
 
-TTF_Font* open(const std::string& file, int size) {
+// A font as asked for: name, system font, size, bold, outline.
+using Key = std::tuple<std::string, bool, int, bool, int>;
+// A font as opened: file, size, synthesized bold, outline. Names that fall back to the same
+// file share one font, and with it the glyphs it has loaded.
+using Face = std::tuple<std::string, int, bool, int>;
+
+// Every open font, and the bytes of each font file, read once: FreeType reads glyph outlines
+// from its stream as it needs them, and from a file that costs a seek and a read for each new
+// glyph of every size. Closes every font at exit, before the bytes go, so leak checkers see
+// nothing left behind.
+struct Cache {
+    std::map<Key, TTF_Font*> asked;
+    std::map<Face, TTF_Font*> opened;
+    std::map<std::string, std::vector<uint8_t>> files;
+    ~Cache() {
+        for (auto& entry : opened)
+            if (entry.second) TTF_CloseFont(entry.second);
+        TTF_Quit();
+    }
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
+
+// The open font of `file`, or nullptr when the file is missing or no font.
+TTF_Font* open(const std::string& file, int size, bool synthesizeBold, int outline) {
+    Face face(file, size, synthesizeBold, outline);
+    auto known = cache().opened.find(face);
+    if (known != cache().opened.end()) return known->second;
+    TTF_Font* font = nullptr;
     std::string path = FileUtils::getInstance().fullPathForFilename(file);
-    if (path.empty()) return nullptr;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-    if (!font) logOnce("label: cannot open font \"" + file + "\": " + TTF_GetError());
+    if (!path.empty()) {
+        auto bytes = cache().files.find(path);
+        if (bytes == cache().files.end())
+            bytes =
+                cache().files.emplace(path, FileUtils::getInstance().getDataFromFile(path)).first;
+        SDL_RWops* stream = bytes->second.empty() ? nullptr
+                                                  : SDL_RWFromConstMem(bytes->second.data(),
+                                                                       int(bytes->second.size()));
+        font = stream ? TTF_OpenFontRW(stream, 1, size) : nullptr;
+        if (!font) logOnce("label: cannot open font \"" + file + "\": " + TTF_GetError());
+    }
+    if (font && synthesizeBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (font && outline > 0) TTF_SetFontOutline(font, outline);
+    cache().opened[face] = font;
     return font;
 }
 
@@ -49,43 +92,28 @@ TTF_Font* get(const std::string& name, bool systemFont, int pixelSize, bool bold
         return nullptr;
     }
     pixelSize = std::max(1, std::min(pixelSize, 1000));
-    using Key = std::tuple<std::string, bool, int, bool, int>;
-    // Closes every font at exit, so leak checkers see nothing left behind.
-    struct Cache : std::map<Key, TTF_Font*> {
-        ~Cache() {
-            for (auto& entry : *this)
-                if (entry.second) TTF_CloseFont(entry.second);
-            TTF_Quit();
-        }
-    };
-    static Cache cache;
     Key key(name, systemFont, pixelSize, bold, outline);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    auto it = cache().asked.find(key);
+    if (it != cache().asked.end()) return it->second;
 
     TTF_Font* font = nullptr;
-    bool synthesizeBold = false;
     if (!systemFont && isFontFileName(name)) {
-        font = open(name, pixelSize);
-        synthesizeBold = bold;
+        font = open(name, pixelSize, bold, outline);
         if (!font) logOnce("label: no font file \"" + name + "\"; using the sans face");
     }
-    if (!font) {
-        font = open(bold ? kSansBold : kSans, pixelSize);
-        if (!font && bold) {
-            font = open(kSans, pixelSize);
-            synthesizeBold = true;
-        }
-    }
-    if (!font) {
-        logOnce("label: no bundled sans font in the resources");
-        cache[key] = nullptr;
-        return nullptr;
-    }
-    if (synthesizeBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-    cache[key] = font;
+    if (!font) font = open(bold ? kSansBold : kSans, pixelSize, false, outline);
+    if (!font && bold) font = open(kSans, pixelSize, true, outline);
+    if (!font) logOnce("label: no bundled sans font in the resources");
+    cache().asked[key] = font;
     return font;
+}
+
+void warm(TTF_Font* font, const std::string& text) {
+    if (!font || text.empty()) return;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}))
+        SDL_FreeSurface(s);
 }
 
 }  // namespace fonts

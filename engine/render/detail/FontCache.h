@@ -15,5 +15,9 @@ bool isFontFileName(const std::string& name);
 // only when no font at all can be opened (each failure logged once).
 TTF_Font* get(const std::string& name, bool systemFont, int pixelSize, bool bold, int outline);
 
+// Measures and renders `text` with `font` and throws the result away: the font keeps the
+// glyphs it loaded, so a label's first layout and drawing with them costs no glyph loading.
+void warm(TTF_Font* font, const std::string& text);
+
 }  // namespace fonts
 }  // namespace engine
