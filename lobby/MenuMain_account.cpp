@@ -94,7 +94,8 @@ void MenuMain::onPhotoDownload(int error, std::string userId, engine::Texture2D*
         downloadPhoto->setTexture(texture);
         downloadPhoto->setTextureRect(engine::Rect(engine::Vec2(0, 0), texture->getContentSize()));
     }
-    writeDownloadImg();
+    // Redrawn in a frame of its own, after any other picture still waiting.
+    downloadPicturePending = true;
     engine::log("lobby: own photo shown");
     hideLoadingLayer();
 }

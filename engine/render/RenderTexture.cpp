@@ -32,15 +32,29 @@ bool RenderTexture::init(int width, int height) {
     _height = height;
     _image = new Image();
     _image->initWithColor(width, height, Color4B(0, 0, 0, 0));
+    setContentSize(Size(float(width), float(height)));
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    return true;
+}
+
+void RenderTexture::makeSprite() {
+    if (_sprite) return;
     _texture = new Texture2D();
     _texture->initWithImage(_image);
     _sprite = Sprite::createWithTexture(_texture);
     _sprite->retain();
-    _sprite->setPosition(Vec2(width / 2.f, height / 2.f));
+    _sprite->setPosition(Vec2(_width / 2.f, _height / 2.f));
     addChild(_sprite);
-    setContentSize(Size(float(width), float(height)));
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    return true;
+}
+
+Sprite* RenderTexture::getSprite() {
+    makeSprite();
+    return _sprite;
+}
+
+Texture2D* RenderTexture::getTexture() {
+    makeSprite();
+    return _texture;
 }
 
 RenderTexture::~RenderTexture() {
@@ -74,7 +88,7 @@ void RenderTexture::end() {
         return;
     }
     if (!backend->renderToImage(_drawList, _width, _height, _clear, *_image)) return;
-    _texture->updateWithImage(_image);
+    if (_texture) _texture->updateWithImage(_image);
 }
 
 Image* RenderTexture::newImage() const {
@@ -93,6 +107,7 @@ bool RenderTexture::saveToFileInBackground(const std::string& fileName, bool isR
 
 void RenderTexture::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (g_active == this) return;  // never draws into itself
+    makeSprite();
     Node::visit(renderer, parentTransform);
 }
 

@@ -18,7 +18,9 @@ class Texture2D;
 //     rt->end();                 // rasterised here
 //     Image* img = rt->newImage();
 // The render texture's own coordinates run from (0, 0) at its lower left; visited nodes draw
-// at their world positions. Its sprite shows the result when the render texture is in a tree.
+// at their world positions. Its sprite shows the result when the render texture is in a tree;
+// the sprite and its texture are made when first asked for or drawn, since most render
+// textures are only read back and a full-screen texture costs a copy of every pixel.
 // Without a render backend (no director surface yet) end() logs one line and leaves it clear.
 class RenderTexture : public Node {
   public:
@@ -38,8 +40,8 @@ class RenderTexture : public Node {
     // The same written later by PictureFiles, off the main thread; false when nothing was
     // queued (no picture yet).
     bool saveToFileInBackground(const std::string& fileName, bool isRGBA = true) const;
-    Sprite* getSprite() const { return _sprite; }
-    Texture2D* getTexture() const { return _texture; }
+    Sprite* getSprite();
+    Texture2D* getTexture();
 
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
     using Node::visit;
@@ -51,6 +53,7 @@ class RenderTexture : public Node {
   private:
     RenderTexture() = default;
     bool init(int width, int height);
+    void makeSprite();
 
     int _width = 0, _height = 0;
     Color4B _clear = Color4B(0, 0, 0, 0);

@@ -149,6 +149,26 @@ TEST_F(RenderTest, RenderTextureReadsBackTopDownAndSavesRgbOrRgba) {
     EXPECT_EQ(rgb.getPixel(2, 8), kRed);
 }
 
+// Put in the scene after its drawing, a render texture shows it; drawn again, the new picture.
+TEST_F(RenderTest, RenderTextureInTheSceneShowsItsLastPicture) {
+    auto* red = LayerColor::create(kRed, 100, 100);
+    red->retain();
+    auto* rt = RenderTexture::create(100, 100);
+    rt->begin();
+    rt->draw(red);
+    rt->end();
+    rt->setPosition(Vec2(50, 50));
+    scene->addChild(rt);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(50, 50)), kRed);
+
+    red->setColor(Color3B(0, 0, 255));
+    rt->begin();
+    rt->draw(red);
+    rt->end();
+    EXPECT_PRED2(near, h.pixelAt(Vec2(50, 50)), kBlue);
+    red->release();
+}
+
 TEST_F(RenderTest, FrameCaptureMatchesWhatWasDrawn) {
     scene->addChild(LayerColor::create(Color4B(10, 20, 30, 255)));
     std::string path = h.capture("engine-core/capture.png");
