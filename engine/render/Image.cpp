@@ -116,13 +116,17 @@ bool Image::initWithColor(int width, int height, const Color4B& color) {
     if (width <= 0 || height <= 0) return false;
     _width = width;
     _height = height;
-    _pixels.resize(size_t(width) * height * 4);
-    for (size_t i = 0; i < _pixels.size(); i += 4) {
+    const size_t row = size_t(width) * 4;
+    _pixels.resize(row * height);
+    // One row pixel by pixel, the others copied from it: full-screen pictures start here.
+    for (size_t i = 0; i < row; i += 4) {
         _pixels[i] = color.r;
         _pixels[i + 1] = color.g;
         _pixels[i + 2] = color.b;
         _pixels[i + 3] = color.a;
     }
+    for (int y = 1; y < height; ++y)
+        std::memcpy(_pixels.data() + row * y, _pixels.data(), row);
     return true;
 }
 

@@ -264,9 +264,10 @@ bool SdlRendererBackend::renderInFrame(const Renderer& list, int width, int heig
     auto premultiply = [&](uint8_t channel) { return uint8_t((channel * clear.a + 127) / 255); };
     const uint8_t texel[4] = {premultiply(clear.r), premultiply(clear.g), premultiply(clear.b),
                               clear.a};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            std::memcpy(top + size_t(frame->pitch) * y + size_t(x) * 4, texel, 4);
+    for (int x = 0; x < width; ++x)
+        std::memcpy(top + size_t(x) * 4, texel, 4);
+    for (int y = 1; y < height; ++y)
+        std::memcpy(top + size_t(frame->pitch) * y, top, row);
     Viewport vp;
     vp.frameHeight = float(height);
     _direct = frame;
