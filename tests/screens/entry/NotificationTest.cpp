@@ -10,18 +10,13 @@
 #include "engine/base/Scene.h"
 #include "engine/render/Label.h"
 #include "screens/entry/Notification.h"
+#include "tests/harness/Harness.h"
 
 namespace {
 
 class NotificationTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setFrameSize(1280, 720);
-        director->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_HEIGHT);
-    }
-    void TearDown() override { engine::Director::getInstance()->reset(); }
+    harness::Harness h;
 
     template <class T>
     static T* child(engine::Node* node) {

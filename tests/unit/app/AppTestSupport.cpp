@@ -1,10 +1,13 @@
 #include "AppTestSupport.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "engine/services/FileUtils.h"
+#include "engine/services/MainThreadQueue.h"
 #include "engine/services/UserDefault.h"
 
 void AppTest::SetUp() {
@@ -49,4 +52,13 @@ bool AppTest::isStored(const char* key) {
 
 engine::RecordingAudioBackend& AppTest::audio() {
     return static_cast<engine::RecordingAudioBackend&>(engine::Audio::getInstance().backend());
+}
+
+bool AppTest::runFramesUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 1000; ++frame) {
+        engine::MainThreadQueue::instance().drain();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/GameController.h"
@@ -17,6 +18,9 @@ class AppTest : public ::testing::Test {
     std::string storedText(const char* key);
     bool isStored(const char* key);
     engine::RecordingAudioBackend& audio();
+    // Drains the main-thread queue, with a little real time between, until `done` holds;
+    // false when it never does within about five seconds.
+    static bool runFramesUntil(const std::function<bool()>& done);
 
     GameController* controller = nullptr;
     std::string folder;

@@ -9,19 +9,12 @@
 #include "engine/ui/MenuItem.h"
 #include "platform/desktop/DesktopOverlay.h"
 #include "platform/desktop/DirectorScriptTarget.h"
+#include "tests/harness/Harness.h"
 
 namespace {
 
 class DesktopOverlayTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setFrameSize(1280, 720);
-        director->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_HEIGHT);
-    }
-    void TearDown() override { engine::Director::getInstance()->reset(); }
-
     engine::Scene* showScene() {
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(engine::Layer::create());
@@ -41,6 +34,8 @@ class DesktopOverlayTest : public ::testing::Test {
             overlay.update(1.0f / 60);
         }
     }
+
+    harness::Harness h;
 };
 
 TEST_F(DesktopOverlayTest, AToastFollowsTheScreensAndGoesAwayByItself) {

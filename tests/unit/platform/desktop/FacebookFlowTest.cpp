@@ -45,16 +45,6 @@ class FacebookFlowTest : public AppTest {
         AppTest::TearDown();
     }
 
-    // Runs frames until `done` holds; false when it never does.
-    bool runFramesUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 1000; ++frame) {
-            engine::MainThreadQueue::instance().drain();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
-    }
-
     void login() { FacebookPlugin::login(GameController::facebookReadPermissions()); }
 
     std::string graphReply = R"({"id":"100000000000001","name":"Desktop Player"})";

@@ -26,15 +26,6 @@ class PushFlowTest : public AppTest {
         BuildSettings::reset();
         AppTest::TearDown();
     }
-    bool runFramesUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 1000; ++frame) {
-            engine::MainThreadQueue::instance().drain();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
-    }
-
     struct Listener : PushListener {
         std::vector<std::string> ids;
         std::vector<std::pair<bool, std::string>> posted;

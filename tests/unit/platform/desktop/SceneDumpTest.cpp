@@ -14,23 +14,19 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "platform/desktop/SceneDump.h"
+#include "tests/harness/Harness.h"
 
 namespace {
 
 class SceneDumpTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setFrameSize(1280, 720);
-        director->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_HEIGHT);
         scene = engine::Scene::create();
-        director->runWithScene(scene);
-        director->step(0);
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::Director::getInstance()->step(0);
     }
     void TearDown() override {
         engine::TextureCache::getInstance()->removeTextureForKey("table.png");
-        engine::Director::getInstance()->reset();
     }
 
     engine::Texture2D* picture(const std::string& key) {
@@ -39,6 +35,7 @@ class SceneDumpTest : public ::testing::Test {
         return engine::TextureCache::getInstance()->addImage(&image, key);
     }
 
+    harness::Harness h;
     engine::Scene* scene = nullptr;
 };
 

@@ -13,23 +13,19 @@
 #include "engine/ui/Scale9Sprite.h"
 #include "platform/desktop/DirectorScriptTarget.h"
 #include "platform/desktop/RuntimeStats.h"
+#include "tests/harness/Harness.h"
 
 namespace {
 
 class ScriptTargetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setFrameSize(1280, 720);
-        director->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_HEIGHT);
         scene = engine::Scene::create();
         layer = engine::Layer::create();
         scene->addChild(layer);
-        director->runWithScene(scene);
-        director->step(0);
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::Director::getInstance()->step(0);
     }
-    void TearDown() override { engine::Director::getInstance()->reset(); }
 
     engine::Node* named(const std::string& name, engine::Node* parent, int z, float width = 100) {
         engine::Node* node = engine::Node::create();
@@ -39,6 +35,7 @@ class ScriptTargetTest : public ::testing::Test {
         return node;
     }
 
+    harness::Harness h;
     engine::Scene* scene = nullptr;
     engine::Layer* layer = nullptr;
 };
