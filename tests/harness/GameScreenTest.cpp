@@ -1,5 +1,9 @@
 #include "tests/harness/GameScreenTest.h"
 
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <filesystem>
 #include <utility>
 
@@ -53,4 +57,25 @@ bool GameScreenTest::hostCalled(const std::string& call) const {
         if (c == call) return true;
     }
     return false;
+}
+
+std::vector<GameScreenTest::SentRequest> GameScreenTest::sentRequests() const {
+    std::vector<SentRequest> requests;
+    if (!socket()) return requests;
+    for (const auto& [event, text] : socket()->emitted()) {
+        rapidjson::Document envelope;
+        envelope.Parse(SEngineIO::getInstance()->decryptServerString(text).c_str());
+        if (event != "req" || !envelope.IsObject() || !envelope.HasMember("en") ||
+            !envelope["en"].IsString())
+            continue;
+        SentRequest request{envelope["en"].GetString(), ""};
+        if (envelope.HasMember("data")) {
+            rapidjson::StringBuffer buffer;
+            rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+            envelope["data"].Accept(writer);
+            request.data = buffer.GetString();
+        }
+        requests.push_back(std::move(request));
+    }
+    return requests;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/GameController.h"
 #include "engine/services/SocketIO.h"
@@ -34,6 +35,13 @@ class GameScreenTest : public ::testing::Test {
     GameController* gc() const { return GameController::getInstance(); }
     engine::network::FakeSIOClient* socket() const { return sockets.last(); }
     bool hostCalled(const std::string& call) const;
+    // The requests sent so far ("req" envelopes, decrypted), oldest first: each one's code and
+    // its "data" as JSON text ("" without).
+    struct SentRequest {
+        std::string code;
+        std::string data;
+    };
+    std::vector<SentRequest> sentRequests() const;
     bool shown(const engine::Node* node) const { return harness::Harness::isShown(node); }
 
     harness::Harness harness;

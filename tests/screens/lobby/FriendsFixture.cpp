@@ -82,15 +82,8 @@ void FriendsLobbyTest::replyNotifications(const std::vector<Invite>& invites) {
 
 rapidjson::Document FriendsLobbyTest::lastSent(const std::string& code) const {
     rapidjson::Document found;
-    for (const auto& [event, text] : socket()->emitted()) {
-        rapidjson::Document envelope;
-        envelope.Parse(SEngineIO::getInstance()->decryptServerString(text).c_str());
-        if (event != "req" || !envelope.IsObject() || !envelope.HasMember("en") ||
-            !envelope["en"].IsString() || code != envelope["en"].GetString() ||
-            !envelope.HasMember("data"))
-            continue;
-        found.CopyFrom(envelope["data"], found.GetAllocator());
-    }
+    for (const SentRequest& request : sentRequests())
+        if (request.code == code && !request.data.empty()) found.Parse(request.data.c_str());
     return found;
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <rapidjson/document.h>
-
 #include "app/BuildSettings.h"
 #include "app/GameController.h"
 #include "net/SEngineIO.h"
@@ -41,14 +39,8 @@ MenuMain* LobbyTest::openSettledLobby(const std::string& connectAs) {
 
 std::vector<std::string> LobbyTest::sentCodes() const {
     std::vector<std::string> codes;
-    if (!socket()) return codes;
-    for (const auto& [event, text] : socket()->emitted()) {
-        rapidjson::Document envelope;
-        envelope.Parse(SEngineIO::getInstance()->decryptServerString(text).c_str());
-        if (event == "req" && envelope.IsObject() && envelope.HasMember("en") &&
-            envelope["en"].IsString())
-            codes.push_back(envelope["en"].GetString());
-    }
+    for (const SentRequest& request : sentRequests())
+        codes.push_back(request.code);
     return codes;
 }
 

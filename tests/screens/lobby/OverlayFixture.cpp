@@ -1,9 +1,5 @@
 #include "tests/screens/lobby/OverlayFixture.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <memory>
 
 #include "engine/render/Label.h"
@@ -48,18 +44,8 @@ MenuMain* OverlayLobbyTest::openReadyLobby(const std::string& connectAs) {
 
 std::string OverlayLobbyTest::sentData(const std::string& code) const {
     std::string data;
-    for (const auto& [event, text] : socket()->emitted()) {
-        rapidjson::Document envelope;
-        envelope.Parse(SEngineIO::getInstance()->decryptServerString(text).c_str());
-        if (event != "req" || !envelope.IsObject() || !envelope.HasMember("en") ||
-            !envelope["en"].IsString() || code != envelope["en"].GetString() ||
-            !envelope.HasMember("data"))
-            continue;
-        rapidjson::StringBuffer buffer;
-        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-        envelope["data"].Accept(writer);
-        data = buffer.GetString();
-    }
+    for (const SentRequest& request : sentRequests())
+        if (request.code == code && !request.data.empty()) data = request.data;
     return data;
 }
 

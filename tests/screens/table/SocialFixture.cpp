@@ -45,12 +45,8 @@ void SocialTest::typeInto(engine::EditBox* box, const std::string& text) {
 
 std::vector<std::string> SocialTest::allSent(const std::string& code) const {
     std::vector<std::string> found;
-    const std::string prefix = "{\"en\":\"" + code + "\",\"data\":";
-    for (const auto& [event, text] : socket()->emitted()) {
-        const std::string plain = io()->decryptServerString(text);
-        if (plain.compare(0, prefix.size(), prefix) == 0)
-            found.push_back(plain.substr(prefix.size(), plain.size() - prefix.size() - 1));
-    }
+    for (const SentRequest& request : sentRequests())
+        if (request.code == code) found.push_back(request.data);
     return found;
 }
 

@@ -1,7 +1,5 @@
 #include "tests/screens/table/TableFixture.h"
 
-#include <rapidjson/document.h>
-
 #include "net/SEngineIO.h"
 
 void TableTest::SetUp() {
@@ -76,22 +74,14 @@ void TableTest::seatAtTable(int mySeat, const std::vector<int>& others) {
 
 std::vector<std::string> TableTest::sentCodes() const {
     std::vector<std::string> codes;
-    for (const auto& [event, text] : socket()->emitted()) {
-        rapidjson::Document d;
-        d.Parse(io()->decryptServerString(text).c_str());
-        if (!d.HasParseError() && d.IsObject() && d.HasMember("en") && d["en"].IsString())
-            codes.push_back(d["en"].GetString());
-    }
+    for (const SentRequest& request : sentRequests())
+        codes.push_back(request.code);
     return codes;
 }
 
 std::string TableTest::lastSent(const std::string& code) const {
     std::string found;
-    for (const auto& [event, text] : socket()->emitted()) {
-        const std::string plain = io()->decryptServerString(text);
-        const std::string prefix = "{\"en\":\"" + code + "\",\"data\":";
-        if (plain.compare(0, prefix.size(), prefix) == 0)
-            found = plain.substr(prefix.size(), plain.size() - prefix.size() - 1);
-    }
+    for (const SentRequest& request : sentRequests())
+        if (request.code == code) found = request.data;
     return found;
 }
