@@ -201,6 +201,9 @@ class MenuMain : public engine::Layer {
     // counter rather than a zero delay, since a callback scheduled while the network's replies
     // are handled still runs in the same frame's update.
     void drawPendingPicture();
+    // A share needs its picture now: draws what is still waiting and waits for the writes.
+    void finishPictures();
+    void drawOnePicture();
     bool sharingPicturePending = true;
     bool downloadPicturePending = true;
     unsigned lastPictureFrame = 0;  // the build's frame, then the last one that drew a picture

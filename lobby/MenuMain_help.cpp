@@ -4,7 +4,6 @@
 #include "app/Extras.h"
 #include "app/GameController.h"
 #include "app/SettingsKeys.h"
-#include "engine/render/PictureFiles.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Log.h"
 #include "engine/ui/MenuItem.h"
@@ -83,8 +82,7 @@ void MenuMain::writeDownloadImg() {
 void MenuMain::sharePersonalData() {
     GameController* gc = GameController::getInstance();
     Extras* host = gc->getExtras();
-    if (downloadPicturePending) writeDownloadImg();
-    engine::PictureFiles::instance().waitUntilWritten();  // the host reads the file
+    finishPictures();
     if (host->checkPermission("Storage")) {
         gc->setAnalyticsOperation("Share_icon");
         host->showShareContent(kPersonalDataPicture, 0);

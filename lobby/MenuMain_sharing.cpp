@@ -24,8 +24,6 @@ constexpr float kDisconnectDelay = 1.0f;
 void shareOrAskForStorage(const char* picture) {
     GameController* gc = GameController::getInstance();
     Extras* host = gc->getExtras();
-    // The lobby writes its pictures in the background; the host reads the file.
-    engine::PictureFiles::instance().waitUntilWritten();
     if (!host->checkPermission(kStorage)) {
         host->requestPermission(kStorage);
         return;
@@ -37,14 +35,24 @@ void shareOrAskForStorage(const char* picture) {
 
 void MenuMain::drawPendingPicture() {
     const unsigned frame = engine::Director::getInstance()->getTotalFrames();
-    if (frame == lastPictureFrame || !(sharingPicturePending || downloadPicturePending)) return;
+    if (frame == lastPictureFrame) return;
     lastPictureFrame = frame;
+    drawOnePicture();
+}
+
+void MenuMain::drawOnePicture() {
     if (sharingPicturePending) {
         sharingPicturePending = false;
         createSharingScreen();
-    } else {
+    } else if (downloadPicturePending) {
         writeDownloadImg();
     }
+}
+
+void MenuMain::finishPictures() {
+    while (sharingPicturePending || downloadPicturePending)
+        drawOnePicture();
+    engine::PictureFiles::instance().waitUntilWritten();  // the host reads the file
 }
 
 void MenuMain::createSharingScreen() {
@@ -83,10 +91,12 @@ void MenuMain::createSharingScreen() {
 
 void MenuMain::shareBtnCallBack(engine::Ref* sender) {
     if (state.isDownloadOpen && senderName(sender) == "dShare") {
+        finishPictures();
         shareOrAskForStorage(kDownloadPicture);
         return;
     }
     if (!state.isLobbyActive || state.isLoadingShown) return;
+    finishPictures();
     shareOrAskForStorage(kSharingPicture);
 }
 

@@ -51,6 +51,20 @@ TEST_F(FriendsLobbyTest, ShareAsksForStorageFirstThenSharesThePicture) {
     EXPECT_TRUE(hostCalled("showShareContent(downLoadScreen.png,0)"));
 }
 
+// A share pressed before the lobby has drawn its picture draws it first: the host reads the file.
+TEST_F(FriendsLobbyTest, AShareBeforeThePictureIsDrawnDrawsItFirst) {
+    MenuMain* lobby = openStakesLobby(5000, {1000}, {1000});
+    ASSERT_NE(lobby, nullptr);
+    engine::PictureFiles::instance().waitUntilWritten();
+    std::filesystem::remove(writable("captureScreen.png"));
+    lobby->sharingPicturePending = true;
+    host->answer = true;
+    ASSERT_TRUE(harness.tap("share"));
+    EXPECT_TRUE(hostCalled("showShareContent(captureScreen.png,0)"));
+    EXPECT_TRUE(std::filesystem::exists(writable("captureScreen.png")));
+    EXPECT_FALSE(lobby->sharingPicturePending);
+}
+
 TEST_F(FriendsLobbyTest, AGuestSwitchesToFacebookThroughTheClosedConnection) {
     auto plugin = std::make_unique<TestFacebook>(true);
     TestFacebook* fb = plugin.get();
