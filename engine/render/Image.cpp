@@ -104,6 +104,11 @@ bool Image::initWithPixels(std::vector<uint8_t>&& rgba, int width, int height) {
     return true;
 }
 
+std::vector<uint8_t> Image::takePixels() {
+    _width = _height = 0;
+    return std::move(_pixels);
+}
+
 bool Image::initWithRawData(const uint8_t* rgba, int width, int height) {
     if (!rgba || width <= 0 || height <= 0) return false;
     _width = width;

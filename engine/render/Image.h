@@ -25,6 +25,8 @@ class Image : public Ref {
     bool initWithRawData(const uint8_t* rgba, int width, int height);
     // Takes `width * height * 4` bytes of RGBA without copying them; false for another size.
     bool initWithPixels(std::vector<uint8_t>&& rgba, int width, int height);
+    // Hands the pixels over without copying them and leaves the picture empty.
+    std::vector<uint8_t> takePixels();
     // A picture of one colour.
     bool initWithColor(int width, int height, const Color4B& color);
 

@@ -20,6 +20,15 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height) {
     return true;
 }
 
+bool Texture2D::initWithPixels(std::vector<uint8_t>&& rgba, int width, int height) {
+    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * height * 4) return false;
+    _width = width;
+    _height = height;
+    _pixels = std::move(rgba);
+    ++_version;
+    return true;
+}
+
 void Texture2D::updateWithImage(const Image* image) {
     if (image && !image->isEmpty())
         updateWithData(image->getData(), image->getWidth(), image->getHeight());

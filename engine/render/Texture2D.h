@@ -20,6 +20,9 @@ class Texture2D : public Ref {
 
     bool initWithImage(const Image* image);
     bool initWithData(const uint8_t* rgba, int width, int height);
+    // Takes `width * height * 4` bytes of RGBA without copying them; false for another size.
+    // A big picture's copy costs a frame: its fresh memory is touched page by page.
+    bool initWithPixels(std::vector<uint8_t>&& rgba, int width, int height);
     // Replaces the pixels (sizes may differ).
     void updateWithImage(const Image* image);
     void updateWithData(const uint8_t* rgba, int width, int height);

@@ -20,13 +20,25 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
         if (fileName.empty()) log("texture: empty picture name");
         return nullptr;
     }
-    return addImage(image.get(), fileName);
+    return adoptImage(image.get(), fileName);
 }
 
 Texture2D* TextureCache::addImage(const Image* image, const std::string& key) {
     if (!image || image->isEmpty()) return nullptr;
+    return keep(std::vector<uint8_t>(image->getData(), image->getData() + image->getDataLen()),
+                image->getWidth(), image->getHeight(), key);
+}
+
+Texture2D* TextureCache::adoptImage(Image* image, const std::string& key) {
+    if (!image || image->isEmpty()) return nullptr;
+    const int width = image->getWidth(), height = image->getHeight();
+    return keep(image->takePixels(), width, height, key);
+}
+
+Texture2D* TextureCache::keep(std::vector<uint8_t>&& pixels, int width, int height,
+                              const std::string& key) {
     auto* texture = new Texture2D();
-    texture->initWithImage(image);
+    texture->initWithPixels(std::move(pixels), width, height);
     texture->setName(key);
     _textures[key] = texture;
     texture->release();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -19,6 +21,8 @@ class TextureCache {
     Texture2D* addImage(const std::string& fileName);
     // A texture made from `image` under `key`, replacing what was there.
     Texture2D* addImage(const Image* image, const std::string& key);
+    // The same, moving the pixels out of `image` instead of copying them; `image` is left empty.
+    Texture2D* adoptImage(Image* image, const std::string& key);
     Texture2D* getTextureForKey(const std::string& key) const;
     void removeTextureForKey(const std::string& key);
     void removeTexture(Texture2D* texture);
@@ -26,6 +30,8 @@ class TextureCache {
     size_t size() const { return _textures.size(); }
 
   private:
+    Texture2D* keep(std::vector<uint8_t>&& pixels, int width, int height, const std::string& key);
+
     std::unordered_map<std::string, RefPtr<Texture2D>> _textures;
 };
 

@@ -67,7 +67,7 @@ void MenuSplash::updateLoading(float /*dt*/) {
         engine::Image* picture = nullptr;
         if (!_pictures->take(static_cast<size_t>(count), picture)) return;  // still decoding
         if (picture) {
-            engine::TextureCache::getInstance()->addImage(picture, imageList[count]);
+            engine::TextureCache::getInstance()->adoptImage(picture, imageList[count]);
             picture->release();
         }
     } else if (count < sheets) {
@@ -105,7 +105,7 @@ void MenuSplash::cacheNextScreenPictures() {
         engine::Image* picture = nullptr;
         if (!_pictures->take(imageList.size() + _nextScreenPicturesCached, picture)) return;
         if (picture) {
-            engine::TextureCache::getInstance()->addImage(
+            engine::TextureCache::getInstance()->adoptImage(
                 picture, nextScreenPictures[_nextScreenPicturesCached]);
             picture->release();
         }

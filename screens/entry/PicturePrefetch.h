@@ -10,7 +10,7 @@ class Image;
 }
 
 // Decodes picture files on a worker thread, in order, so that the frame which puts one into
-// the texture cache only copies its pixels instead of holding the frame for the decode.
+// the texture cache only moves its pixels instead of holding the frame for the decode.
 class PicturePrefetch {
   public:
     explicit PicturePrefetch(std::vector<std::string> files);

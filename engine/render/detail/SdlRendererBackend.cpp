@@ -42,6 +42,16 @@ void SdlRendererBackend::forgetTexture(const Texture2D* texture) {
     _textures.erase(it);
 }
 
+namespace {
+
+bool isOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
+}  // namespace
+
 SDL_Texture* SdlRendererBackend::textureFor(const Texture2D* texture) {
     if (!texture || texture->getPixelsWide() <= 0) return nullptr;
     auto it = _textures.find(texture);
@@ -63,7 +73,7 @@ SDL_Texture* SdlRendererBackend::textureFor(const Texture2D* texture) {
     }
     SDL_UpdateTexture(sdl, nullptr, texture->pixels().data(), w * 4);
     SDL_SetTextureScaleMode(sdl, texture->isSmooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    _textures[texture] = {sdl, texture->version(), w, h};
+    _textures[texture] = {sdl, texture->version(), w, h, isOpaque(texture->pixels())};
     return sdl;
 }
 
@@ -101,6 +111,7 @@ void SdlRendererBackend::draw(const Renderer& list, const Viewport& vp, int targ
         }
         SDL_Texture* texture = batch.texture ? textureFor(batch.texture) : nullptr;
         if (batch.texture && !texture) continue;
+        _opaqueBatch = texture && _textures[batch.texture].opaque;
         const int tw = texture ? batch.texture->getPixelsWide() : 0;
         const int th = texture ? batch.texture->getPixelsHigh() : 0;
         const TriangleSlicer slicer(float(targetWidth), float(targetHeight), tw, th, _snapToPixels);
@@ -201,10 +212,14 @@ void SdlRendererBackend::drawUpright(SDL_Texture* texture, const UprightQuad& q)
     }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    // Blending an opaque copy gives the copy itself, at many times the cost.
+    const bool copies = _opaqueBatch && c.a == 255;
+    if (copies) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (q.flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(_renderer, texture, &q.source, &q.target);
     else
         SDL_RenderCopyExF(_renderer, texture, &q.source, &q.target, 0, nullptr, q.flip);
+    if (copies) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRendererBackend::flushTriangles(SDL_Texture* texture) {

@@ -43,6 +43,7 @@ class SdlRendererBackend : public RenderBackend {
         SDL_Texture* texture;
         uint64_t version;
         int width, height;
+        bool opaque;  // no texel lets the target show through
     };
     SDL_Texture* textureFor(const Texture2D* texture);
     void draw(const Renderer& drawList, const Viewport& viewport, int targetWidth,
@@ -68,6 +69,7 @@ class SdlRendererBackend : public RenderBackend {
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _direct = nullptr;  // frameSurface() while the frame is drawn
     raster::ClipBox _clip{};         // the batch's clip in target pixels
+    bool _opaqueBatch = false;       // the batch's texture is opaque (copies need no blending)
     bool _snapToPixels = false;      // the software rasteriser has no finer positions
     std::unordered_map<const Texture2D*, Uploaded> _textures;
     std::vector<SDL_Vertex> _vertices;   // the draw list on the target, reused every frame

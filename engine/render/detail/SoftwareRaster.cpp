@@ -59,8 +59,16 @@ void blendRow(uint8_t* d, const uint32_t* source, int n) {
     };
     for (; i + 4 <= n; i += 4) {
         const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-        const __m128i s = _mm_or_si128(raw, opaque);
         __m128i* at = reinterpret_cast<__m128i*>(d + size_t(i) * 4);
+        // Most texels of a picture are opaque or clear, and the sums give back the source or
+        // the target for those: four of a kind skip them.
+        const __m128i alpha = _mm_and_si128(raw, opaque);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(alpha, zero)) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(alpha, opaque)) == 0xFFFF) {
+            _mm_storeu_si128(at, raw);
+            continue;
+        }
+        const __m128i s = _mm_or_si128(raw, opaque);
         const __m128i dst = _mm_loadu_si128(at);
         const __m128i low = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(raw, zero),
                                 _mm_unpacklo_epi8(dst, zero));
@@ -169,18 +177,32 @@ void paintSpan(uint8_t* row, int x0, int x1, double yc, const Picture* picture, 
     const int64_t dv = int64_t(std::clamp(map.dvdx, -double(h), double(h)) * kFixedOne);
     const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
     const size_t stride = size_t(w) * 4;
+    // A row of an upright copy at its own size reads texels side by side.
+    const bool contiguous = dv == 0 && du == int64_t(kFixedOne) && (u >> 16) >= 0 &&
+                            (u >> 16) + (x1 - x0) <= w && (v >> 16) >= 0 && (v >> 16) < h;
     for (int x = x0; x < x1; x += kPiece) {
         const int n = std::min(kPiece, x1 - x);
-        for (int i = 0; i < n; ++i) {
-            std::memcpy(
-                words + i,
-                picture->pixels + size_t(texelIndex(v, h)) * stride + size_t(texelIndex(u, w)) * 4,
-                4);
-            u += du;
-            v += dv;
+        const uint32_t* piece = words;
+        if (contiguous) {
+            const uint8_t* texels =
+                picture->pixels + size_t(v >> 16) * stride + size_t(u >> 16) * 4;
+            u += du * n;
+            if (white)
+                piece = reinterpret_cast<const uint32_t*>(texels);  // blended as they are
+            else
+                std::memcpy(words, texels, size_t(n) * 4);
+        } else {
+            for (int i = 0; i < n; ++i) {
+                std::memcpy(words + i,
+                            picture->pixels + size_t(texelIndex(v, h)) * stride +
+                                size_t(texelIndex(u, w)) * 4,
+                            4);
+                u += du;
+                v += dv;
+            }
         }
         if (!white) tint(words, n, color);
-        blendRow(d + size_t(x - x0) * 4, words, n);
+        blendRow(d + size_t(x - x0) * 4, piece, n);
     }
 }
 

@@ -237,6 +237,25 @@ TEST_F(RenderTest, TextureCacheKeysAndRemoval) {
     h.step();
 }
 
+TEST_F(RenderTest, AnAdoptedImageGivesItsPixelsToTheTextureAndIsLeftEmpty) {
+    TextureCache* cache = TextureCache::getInstance();
+    Image image;
+    image.initWithColor(3, 2, kRed);
+    const uint8_t* pixels = image.getData();
+    Texture2D* t = cache->adoptImage(&image, "adopted");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(cache->getTextureForKey("adopted"), t);
+    EXPECT_EQ(t->pixels().data(), pixels);  // moved, not copied
+    EXPECT_EQ(t->getPixelsWide(), 3);
+    EXPECT_EQ(t->getPixelsHigh(), 2);
+    EXPECT_EQ(t->pixels()[0], kRed.r);
+    EXPECT_TRUE(image.isEmpty());
+    EXPECT_EQ(image.getWidth(), 0);
+    EXPECT_EQ(cache->adoptImage(&image, "again"), nullptr);  // nothing left to give
+    EXPECT_EQ(cache->getTextureForKey("again"), nullptr);
+    cache->removeTextureForKey("adopted");
+}
+
 TEST(WindowBackend, DrawsAndReadsBackLikeTheHeadlessOne) {
     // SDL's dummy video driver (set for every test) gives a window without a display.
     harness::Harness h;

@@ -165,6 +165,40 @@ TEST(SoftwareRasterTest, TintMultipliesTheTexel) {
         EXPECT_TRUE(same(canvas.at(x, 0), Rgba{200, 50, 0, 255})) << x;
 }
 
+// A picture row of opaque, clear and translucent texels in runs of four and mixed, copied at
+// its own size (texels read side by side), plain and tinted, over a coloured background:
+// each pixel is source over of its own texel.
+TEST(SoftwareRasterTest, OpaqueClearAndTranslucentTexelsBlendAlike) {
+    const uint8_t alphas[] = {255, 255, 255, 255, 0, 0, 0, 0, 255, 0, 128, 255, 1, 127, 0, 2};
+    const int w = int(sizeof alphas);
+    std::vector<uint8_t> texels;
+    for (int x = 0; x < w; ++x)
+        texels.insert(texels.end(), {uint8_t(x * 15), uint8_t(250 - x * 9), 90, alphas[x]});
+    const Picture picture{texels.data(), w, 1};
+    const Rgba under{40, 160, 220, 200};
+    auto over = [](unsigned s, unsigned a, unsigned d) { return (s * a + d * (255 - a) + 127) / 255; };
+    for (const Rgba tint : {Rgba{255, 255, 255, 255}, Rgba{255, 128, 64, 200}}) {
+        Canvas canvas(w + 3, 1, under);
+        const Corner q[4] = {{2, 0, 0, 0}, {float(w + 2), 0, 1, 0}, {float(w + 2), 1, 1, 1},
+                             {2, 1, 0, 1}};
+        paintQuad(canvas, &picture, q, tint, canvas.whole());
+        EXPECT_TRUE(same(canvas.at(1, 0), under));
+        EXPECT_TRUE(same(canvas.at(w + 2, 0), under));
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* t = &texels[size_t(x) * 4];
+            const unsigned a = over(t[3], tint.a, 0);
+            const Rgba want{uint8_t(over(over(t[0], tint.r, 0), a, under.r)),
+                            uint8_t(over(over(t[1], tint.g, 0), a, under.g)),
+                            uint8_t(over(over(t[2], tint.b, 0), a, under.b)),
+                            uint8_t(over(255, a, under.a))};
+            const Rgba got = canvas.at(x + 2, 0);
+            EXPECT_TRUE(same(got, want)) << "tint alpha " << int(tint.a) << " texel " << x << ": "
+                                         << int(got.r) << " " << int(got.g) << " " << int(got.b)
+                                         << " " << int(got.a);
+        }
+    }
+}
+
 // Nothing lands outside the clip or the target, however far the corners reach.
 TEST(SoftwareRasterTest, StaysInsideTheClipWhateverTheCorners) {
     const uint8_t texel[4] = {255, 255, 255, 255};
