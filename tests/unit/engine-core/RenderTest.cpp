@@ -95,6 +95,25 @@ TEST_F(RenderTest, TransformsTintAndOpacityComeThroughTheParentChain) {
     EXPECT_PRED2(near, h.pixelAt(Vec2(300, 290)), Color4B(0, 0, 128, 255));
 }
 
+// An opaque picture's copies skip blending; one drawn translucent right after must still blend.
+TEST_F(RenderTest, AnOpaquePictureCopiesAndStillBlendsWhenTranslucent) {
+    scene->addChild(LayerColor::create(Color4B::GREEN));
+    Texture2D* picture = halves(40, 20);
+    Sprite* solid = Sprite::createWithTexture(picture);
+    Sprite* faded = Sprite::createWithTexture(picture);
+    solid->setPosition(200, 200);
+    faded->setPosition(400, 200);
+    for (Sprite* sprite : {solid, faded}) {
+        sprite->setScale(2);  // scaled copies are SDL's
+        scene->addChild(sprite);
+    }
+    faded->setOpacity(128);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(180, 200)), kRed);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(220, 200)), kBlue);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(380, 200)), Color4B(128, 127, 0, 255));
+    EXPECT_PRED2(near, h.pixelAt(Vec2(420, 200)), Color4B(0, 127, 128, 255));
+}
+
 TEST_F(RenderTest, NestedClipsShowOnlyTheOverlap) {
     auto* outer = ClippingRectangleNode::create(Rect(0, 0, 200, 200));
     auto* inner = ClippingRectangleNode::create(Rect(100, 100, 200, 200));
