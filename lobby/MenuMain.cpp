@@ -5,6 +5,7 @@
 #include "app/SettingsKeys.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
+#include "engine/render/BandedPicture.h"
 #include "engine/render/PictureFiles.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Log.h"

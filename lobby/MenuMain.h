@@ -22,6 +22,7 @@
 //   MenuMain_private.cpp        the private-table overlay and its slider
 //   MenuMain_tournament.cpp     the tournament overlay, its slider and its rules
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@
 #include "net/SEngineIO.h"
 
 namespace engine {
+class BandedPicture;
 class Label;
 class LayerColor;
 class Menu;
@@ -134,7 +136,6 @@ class MenuMain : public engine::Layer {
     void createLeaderBoard();
     void createRecNotificationScroll();
     void createConfirmLayer();
-    void writeDownloadImg();
     // The common rules: opening clears isLobbyActive, disables the play options, sets `flag`
     // and opens the overlay; closing (with the click sound when asked) undoes all of it.
     void openOverlay(LobbyOverlay* overlay, bool& flag);
@@ -196,17 +197,24 @@ class MenuMain : public engine::Layer {
     void updateNotificationScroll(int count);
     void acceptNotification(engine::Ref* sender);
     void declineNotification(engine::Ref* sender);
-    void createSharingScreen();
-    // Off-screen pictures are drawn one a frame, never in the lobby's build frame: the frame
-    // counter rather than a zero delay, since a callback scheduled while the network's replies
-    // are handled still runs in the same frame's update.
+    // The two pictures for sharing (the chips, the personal data) are drawn off screen one
+    // band of rows a frame, never in the lobby's build frame: the frame counter rather than a
+    // zero delay, since a callback scheduled while the network's replies are handled still
+    // runs in the same frame's update. Each file is written in the background once drawn.
     void drawPendingPicture();
     // A share needs its picture now: draws what is still waiting and waits for the writes.
     void finishPictures();
-    void drawOnePicture();
+    // Begins the next waiting picture; false when none waits.
+    bool startNextPicture();
+    void startSharingPicture();
+    void startDownloadPicture();
+    void writePicture();
     bool sharingPicturePending = true;
     bool downloadPicturePending = true;
-    unsigned lastPictureFrame = 0;  // the build's frame, then the last one that drew a picture
+    unsigned lastPictureFrame = 0;  // the build's frame, then the last one that drew a band
+    std::unique_ptr<engine::BandedPicture> picture;  // the one being drawn
+    std::string pictureFile;
+    engine::Node* sharingLayer = nullptr;  // what the sharing picture shows, while it is drawn
 
     // --- private tables and tournaments (MenuMain_private.cpp, MenuMain_tournament.cpp) ---
     // Slider listeners; `eventType` 0 is the percentage change.

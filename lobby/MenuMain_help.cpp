@@ -71,14 +71,6 @@ void MenuMain::createDownloadScreen() {
     downloadPhoto = downloadLayer->photo;
 }
 
-void MenuMain::writeDownloadImg() {
-    downloadPicturePending = false;
-    if (!downloadLayer) return;
-    engine::FileUtils::getInstance().removeFile(kPersonalDataPicture);
-    if (!downloadLayer->saveAsPicture(kPersonalDataPicture))
-        engine::log("lobby: the personal-data picture could not be saved");
-}
-
 void MenuMain::sharePersonalData() {
     GameController* gc = GameController::getInstance();
     Extras* host = gc->getExtras();

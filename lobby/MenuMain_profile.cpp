@@ -139,7 +139,7 @@ void MenuMain::saveProfile() {
     profileEditLayer->close();
     state.isProfileOpen = true;
     profileLayer->open();
-    writeDownloadImg();
+    downloadPicturePending = true;  // redrawn with the new name
 }
 
 void MenuMain::showOwnPhotoFile() {

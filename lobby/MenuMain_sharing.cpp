@@ -6,9 +6,9 @@
 #include "engine/base/Director.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Sprite.h"
+#include "engine/render/BandedPicture.h"
 #include "engine/render/Label.h"
 #include "engine/render/PictureFiles.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Log.h"
 #include "lobby/MenuMain.h"
@@ -19,6 +19,8 @@ constexpr const char* kSharingPicture = "captureScreen.png";
 constexpr const char* kDownloadPicture = "downLoadScreen.png";
 constexpr const char* kStorage = "Storage";
 constexpr float kDisconnectDelay = 1.0f;
+// A band of a picture of the screen takes a few milliseconds of a frame.
+constexpr int kPictureBands = 4;
 
 // Shares `picture` when the host may read the storage, else asks for that permission.
 void shareOrAskForStorage(const char* picture) {
@@ -37,56 +39,72 @@ void MenuMain::drawPendingPicture() {
     const unsigned frame = engine::Director::getInstance()->getTotalFrames();
     if (frame == lastPictureFrame) return;
     lastPictureFrame = frame;
-    drawOnePicture();
-}
-
-void MenuMain::drawOnePicture() {
-    if (sharingPicturePending) {
-        sharingPicturePending = false;
-        createSharingScreen();
-    } else if (downloadPicturePending) {
-        writeDownloadImg();
-    }
+    if (!picture && !startNextPicture()) return;
+    picture->drawNextBand();
+    if (picture->isDone()) writePicture();
 }
 
 void MenuMain::finishPictures() {
-    while (sharingPicturePending || downloadPicturePending)
-        drawOnePicture();
+    while (picture || startNextPicture()) {
+        picture->finish();
+        writePicture();
+    }
     engine::PictureFiles::instance().waitUntilWritten();  // the host reads the file
 }
 
-void MenuMain::createSharingScreen() {
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string path = files.getWritablePath() + kSharingPicture;
-    if (files.isFileExist(path)) files.removeFile(path);
+bool MenuMain::startNextPicture() {
+    if (sharingPicturePending) {
+        sharingPicturePending = false;
+        startSharingPicture();
+    } else if (downloadPicturePending) {
+        downloadPicturePending = false;
+        startDownloadPicture();
+    }
+    return picture != nullptr;
+}
 
+void MenuMain::startSharingPicture() {
+    engine::FileUtils::getInstance().removeFile(kSharingPicture);
     const float W = state.visibleSize.width, H = state.visibleSize.height;
-    engine::Layer* picture = engine::Layer::create();
+    engine::Layer* layer = engine::Layer::create();
     engine::Sprite* backdrop = engine::Sprite::create("modeScreen.png");
     backdrop->setPosition(W / 2, H / 2);
-    picture->addChild(backdrop);
+    layer->addChild(backdrop);
     engine::Sprite* star = engine::Sprite::createWithSpriteFrameName("starLight.png");
     star->setPosition(W / 2 + 470, H / 2 + 210);
-    picture->addChild(star);
+    layer->addChild(star);
     const std::string chips = getChipsFormat(false, SEngineIO::getInstance()->getMyChips());
     engine::Label* text = engine::Label::createWithTTF(
         "My current chips is \nRs. " + chips + " \nPlay with me.", "ARJULIAN.ttf", 40,
         engine::Size(440, 250), engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     text->setPosition(W / 2 + 300, H / 2 - 250);
-    picture->addChild(text);
-    addChild(picture, -1);
-
-    engine::RenderTexture* target =
-        engine::RenderTexture::create(static_cast<int>(W), static_cast<int>(H));
-    if (target) {
-        target->beginWithClear(0, 0, 0, 1);
-        target->draw(picture);
-        target->end();
-        if (!target->saveToFileInBackground(kSharingPicture, false))
-            engine::log("lobby: the sharing picture could not be written");
-    }
+    layer->addChild(text);
     // The file is what the share sheet sends; the layer itself is never seen.
-    picture->removeFromParent();
+    layer->setVisible(false);
+    addChild(layer, -1);
+    sharingLayer = layer;
+    picture = std::make_unique<engine::BandedPicture>(
+        std::vector<engine::Node*>{layer}, static_cast<int>(W), static_cast<int>(H),
+        kPictureBands, engine::Color4B(0, 0, 0, 255), [layer] { layer->setVisible(true); },
+        [layer] { layer->setVisible(false); });
+    pictureFile = kSharingPicture;
+}
+
+void MenuMain::startDownloadPicture() {
+    if (!downloadLayer) return;
+    engine::FileUtils::getInstance().removeFile(kDownloadPicture);
+    picture = downloadLayer->pictureInBands(kPictureBands);
+    pictureFile = kDownloadPicture;
+}
+
+void MenuMain::writePicture() {
+    const std::unique_ptr<engine::BandedPicture> done = std::move(picture);
+    const int width = done->width(), height = done->height();
+    if (!engine::PictureFiles::instance().saveInBackground(done->takePixels(), width, height,
+                                                           pictureFile, false))
+        engine::log("lobby: the picture \"%s\" could not be written", pictureFile.c_str());
+    if (sharingLayer) sharingLayer->removeFromParent();
+    sharingLayer = nullptr;
 }
 
 void MenuMain::shareBtnCallBack(engine::Ref* sender) {

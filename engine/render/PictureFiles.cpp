@@ -25,11 +25,19 @@ PictureFiles::~PictureFiles() {
 }
 
 bool PictureFiles::saveInBackground(const Image& image, const std::string& path, bool withAlpha) {
-    if (image.isEmpty() || path.empty()) return false;
+    if (image.isEmpty()) return false;
+    return saveInBackground(
+        std::vector<uint8_t>(image.getData(), image.getData() + image.getDataLen()),
+        image.getWidth(), image.getHeight(), path, withAlpha);
+}
+
+bool PictureFiles::saveInBackground(std::vector<uint8_t>&& rgba, int width, int height,
+                                    const std::string& path, bool withAlpha) {
+    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * height * 4 || path.empty())
+        return false;
     std::string target =
         path.front() == '/' ? path : FileUtils::getInstance().getWritablePath() + path;
-    Job job{std::vector<uint8_t>(image.getData(), image.getData() + image.getDataLen()),
-            image.getWidth(), image.getHeight(), std::move(target), withAlpha};
+    Job job{std::move(rgba), width, height, std::move(target), withAlpha};
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _jobs.push_back(std::move(job));

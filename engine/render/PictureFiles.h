@@ -23,6 +23,10 @@ class PictureFiles {
     // Copies the pixels of `image`; a relative path is taken in the writable directory as it
     // is now. False (nothing queued) for an empty picture or an empty path.
     bool saveInBackground(const Image& image, const std::string& path, bool withAlpha);
+    // The same for `width * height * 4` bytes of RGBA (rows from the top), taken without a
+    // copy; false (nothing queued) for another size.
+    bool saveInBackground(std::vector<uint8_t>&& rgba, int width, int height,
+                          const std::string& path, bool withAlpha);
     // Blocks until every picture handed over before the call is written or has failed.
     void waitUntilWritten();
 

@@ -4,7 +4,7 @@
 #include "engine/base/Layer.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/Label.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/BandedPicture.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "lobby/overlays/BoardPanel.h"
@@ -60,20 +60,21 @@ void PersonalDataScreen::showName(const std::string& name) {
     nameLabel->setString("name: " + name);
 }
 
-bool PersonalDataScreen::saveAsPicture(const std::string& fileName) {
+std::unique_ptr<engine::BandedPicture> PersonalDataScreen::pictureInBands(int bands) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const bool wasVisible = isVisible();
-    setVisible(true);
-    closeButton->setVisible(false);
-    shareButton->setVisible(false);
-    engine::RenderTexture* target = engine::RenderTexture::create(static_cast<int>(visible.width),
-                                                                  static_cast<int>(visible.height));
-    target->beginWithClear(0, 0, 0, 1);
-    target->draw(this);
-    target->end();
-    const bool saved = target->saveToFileInBackground(fileName, false);
-    closeButton->setVisible(true);
-    shareButton->setVisible(true);
-    setVisible(wasVisible);
-    return saved;
+    auto wasVisible = std::make_shared<bool>(false);
+    return std::make_unique<engine::BandedPicture>(
+        std::vector<engine::Node*>{this}, static_cast<int>(visible.width),
+        static_cast<int>(visible.height), bands, engine::Color4B(0, 0, 0, 255),
+        [this, wasVisible] {
+            *wasVisible = isVisible();
+            setVisible(true);
+            closeButton->setVisible(false);
+            shareButton->setVisible(false);
+        },
+        [this, wasVisible] {
+            closeButton->setVisible(true);
+            shareButton->setVisible(true);
+            setVisible(*wasVisible);
+        });
 }

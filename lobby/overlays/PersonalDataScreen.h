@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "lobby/PersonalData.h"
@@ -7,6 +8,7 @@
 #include "screens/common/Buttons.h"
 
 namespace engine {
+class BandedPicture;
 class Label;
 class MenuItemSprite;
 class Sprite;
@@ -24,10 +26,10 @@ class PersonalDataScreen : public LobbyOverlay {
     void close() override { setVisible(false); }
 
     void showName(const std::string& name);
-    // Saves the screen as drawn, without its close and share buttons, as an RGB picture in the
-    // writable directory, written in the background (see engine::PictureFiles). The layer's
-    // own visibility is kept.
-    bool saveAsPicture(const std::string& fileName);
+    // The screen as drawn, without its close and share buttons, on black, drawn a band of
+    // rows at a time (see engine::BandedPicture); the layer's own visibility is kept. The
+    // picture must not outlive the screen.
+    std::unique_ptr<engine::BandedPicture> pictureInBands(int bands);
 
     engine::Sprite* photo = nullptr;
     engine::Label* nameLabel = nullptr;

@@ -7,9 +7,9 @@
 #include "engine/base/ActionInterval.h"
 #include "engine/base/Director.h"
 #include "engine/base/Sprite.h"
-#include "engine/render/Image.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/BandedPicture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/services/BackgroundWork.h"
 #include "engine/services/Log.h"
 #include "screens/common/StackBlur.h"
 #include "table/Card.h"
@@ -63,15 +63,9 @@ LoadingLayer::LoadingLayer() {
     setVisible(false);
 }
 
-// The picture in progress: rows top-down, filled band by band from the bottom of the screen.
-struct LoadingLayer::Capture {
-    std::vector<engine::Node*> parts;
-    Pose pose, unpose;
-    int width = 0, height = 0, bandHeight = 0, nextBand = 0;
-    std::vector<uint8_t> pixels;
-};
-
-LoadingLayer::~LoadingLayer() = default;
+LoadingLayer::~LoadingLayer() {
+    if (_blurJob != 0) engine::background::cancel(_blurJob);
+}
 
 void LoadingLayer::captureBackdrop(engine::Node* screen, Pose pose, Pose unpose) {
     if (screen == nullptr) return;
@@ -81,78 +75,59 @@ void LoadingLayer::captureBackdrop(engine::Node* screen, Pose pose, Pose unpose)
 void LoadingLayer::captureBackdrop(const std::vector<engine::Node*>& parts, Pose pose,
                                    Pose unpose) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const int width = static_cast<int>(visible.width);
-    const int height = static_cast<int>(visible.height);
     unschedule(kCaptureKey);
     _capture.reset();
-    if (parts.empty() || width <= 0 || height <= 0) return;
-    for (engine::Node* part : parts)
-        if (part == nullptr) return;
+    if (_blurJob != 0) engine::background::cancel(_blurJob);
+    _blurJob = 0;
+    if (parts.empty() || std::find(parts.begin(), parts.end(), nullptr) != parts.end()) return;
 
-    _capture = std::make_unique<Capture>();
-    _capture->parts = parts;
-    _capture->pose = std::move(pose);
-    _capture->unpose = std::move(unpose);
-    _capture->width = width;
-    _capture->height = height;
-    _capture->bandHeight = (height + kCaptureBands - 1) / kCaptureBands;
-    _capture->pixels.assign(static_cast<size_t>(width) * height * 4, 0);
+    // The overlay itself stays out of its backdrop.
+    auto wasVisible = std::make_shared<bool>(false);
+    auto hide = [this, wasVisible, pose = std::move(pose)] {
+        *wasVisible = isVisible();
+        setVisible(false);
+        if (pose) pose();
+    };
+    auto show = [this, wasVisible, unpose = std::move(unpose)] {
+        if (unpose) unpose();
+        setVisible(*wasVisible);
+    };
+    _capture = std::make_unique<engine::BandedPicture>(
+        parts, static_cast<int>(visible.width), static_cast<int>(visible.height), kCaptureBands,
+        engine::Color4B(0, 0, 0, 0), std::move(hide), std::move(show));
+    if (_capture->isDone()) {
+        _capture.reset();
+        return;
+    }
     schedule(
         [this](float) {
-            if (_capture->nextBand * _capture->bandHeight < _capture->height)
-                captureBand();
-            else
-                finishCapture();
+            _capture->drawNextBand();
+            if (_capture->isDone()) blurCapture();
         },
         kCaptureKey);
 }
 
-// World rows from y0 up go into a target of the band's height: the parts are lowered by y0
-// for the moment of the drawing.
-void LoadingLayer::captureBand() {
-    Capture& c = *_capture;
-    const int y0 = c.nextBand * c.bandHeight;
-    const int rows = std::min(c.bandHeight, c.height - y0);
-    ++c.nextBand;
-
-    engine::RenderTexture* target = engine::RenderTexture::create(c.width, rows);
-    if (target == nullptr) return;
-    const bool wasVisible = isVisible();
-    setVisible(false);
-    if (c.pose) c.pose();
-    target->beginWithClear(0, 0, 0, 0);
-    for (engine::Node* part : c.parts) {
-        const engine::Vec2 place = part->getPosition();
-        part->setPosition(place.x, place.y - static_cast<float>(y0));
-        part->visit();
-        part->setPosition(place);
-    }
-    target->end();
-    if (c.unpose) c.unpose();
-    setVisible(wasVisible);
-
-    engine::Image* band = target->newImage();
-    if (band && band->getWidth() == c.width && band->getHeight() == rows) {
-        const size_t rowBytes = static_cast<size_t>(c.width) * 4;
-        const size_t firstRow = static_cast<size_t>(c.height - y0 - rows);
-        std::copy(band->getData(), band->getData() + rowBytes * rows,
-                  c.pixels.begin() + static_cast<std::ptrdiff_t>(firstRow * rowBytes));
-    }
-    if (band) band->release();
+// The blur of a whole screen would hold a frame: it runs on the worker.
+void LoadingLayer::blurCapture() {
+    unschedule(kCaptureKey);
+    const int width = _capture->width(), height = _capture->height();
+    auto pixels = std::make_shared<std::vector<uint8_t>>(_capture->takePixels());
+    _blurJob = engine::background::run(
+        [pixels, width, height] { stackBlur(pixels->data(), width, height); },
+        [this, pixels, width, height] {
+            _blurJob = 0;
+            _capture.reset();
+            showBackdrop(std::move(*pixels), width, height);
+        });
 }
 
-void LoadingLayer::finishCapture() {
-    unschedule(kCaptureKey);
-    std::unique_ptr<Capture> capture = std::move(_capture);
-    stackBlur(capture->pixels.data(), capture->width, capture->height);
-    engine::Image image;
-    if (!image.initWithRawData(capture->pixels.data(), capture->width, capture->height)) {
+void LoadingLayer::showBackdrop(std::vector<uint8_t> pixels, int width, int height) {
+    auto* texture = new engine::Texture2D();
+    if (!texture->initWithPixels(std::move(pixels), width, height)) {
+        texture->release();
         engine::log("loading layer: the screen could not be captured; no blurred backdrop");
         return;
     }
-    auto* texture = new engine::Texture2D();
-    texture->initWithImage(&image);
-
     if (_backdrop) _backdrop->removeFromParent();
     _backdrop = engine::Sprite::createWithTexture(texture);
     texture->release();

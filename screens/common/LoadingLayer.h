@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/base/Layer.h"
 
 namespace engine {
+class BandedPicture;
 class Sprite;
 }
 class Card;
@@ -24,8 +26,8 @@ class LoadingLayer : public engine::Layer {
     // Renders `screen` (with its children, at its world place, this overlay left out) into an
     // off-screen picture of the visible size cleared to transparent black, blurs it and keeps
     // it as the backdrop, replacing an earlier one. The work is spread over the next frames
-    // (a band of rows a frame, then the blur), so building a screen never holds one frame for
-    // it; the backdrop appears when it is done, shown if the overlay is. `pose` and `unpose`
+    // (a band of rows a frame, then the blur on a worker), so building a screen never holds one
+    // frame for it; the backdrop appears when it is done, shown if the overlay is. `pose` and `unpose`
     // run around each band. `screen` is this overlay's ancestor, or outlives the capture.
     void captureBackdrop(engine::Node* screen, Pose pose = {}, Pose unpose = {});
     // The same for a few nodes drawn one after the other (each with its children).
@@ -47,11 +49,11 @@ class LoadingLayer : public engine::Layer {
     ~LoadingLayer() override;
 
   private:
-    struct Capture;
-    void captureBand();
-    void finishCapture();
+    void blurCapture();
+    void showBackdrop(std::vector<uint8_t> pixels, int width, int height);
 
-    std::unique_ptr<Capture> _capture;
+    std::unique_ptr<engine::BandedPicture> _capture;  // until the backdrop is shown
+    uint64_t _blurJob = 0;
     bool _shown = false;
     engine::Sprite* _backdrop = nullptr;
     engine::Sprite* _coins = nullptr;

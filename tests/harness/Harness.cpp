@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -12,6 +13,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Log.h"
+#include "engine/services/MainThreadQueue.h"
 
 namespace harness {
 
@@ -92,6 +94,18 @@ void Harness::advance(double seconds) {
     if (seconds > 0 && frames == 0) frames = 1;
     for (long i = 0; i < frames; ++i)
         step();
+}
+
+bool Harness::stepUntil(const std::function<bool()>& done, double timeoutSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(timeoutSeconds));
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        engine::MainThreadQueue::instance().waitForPosts(std::chrono::milliseconds(5));
+        step();
+    }
+    return true;
 }
 
 engine::Scene* Harness::scene() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ class Harness {
     // when positive).
     void advance(double seconds);
     void step() { engine::Director::getInstance()->step(kStep); }
+    // Steps frames until `done` holds, waiting in between for what worker threads post; false
+    // once `timeoutSeconds` of real time have passed without it.
+    bool stepUntil(const std::function<bool()>& done, double timeoutSeconds = 10);
     engine::Scene* scene() const;
 
     // A node by name path from the running scene: "a/b/c" finds "a" anywhere below the

@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
+#include "engine/services/BackgroundWork.h"
 #include "table/Card.h"
 #include "tests/harness/Harness.h"
 
@@ -24,13 +25,12 @@ class LoadingLayerTest : public ::testing::Test {
         scene->addChild(screen);
         harness.run(scene);
     }
-    // The capture takes a few frames; the backdrop is there once it is done.
+    // The capture takes a few frames and the blur a worker's while; the backdrop is there
+    // once it is done.
     void capture(LoadingLayer* loading) {
         loading->captureBackdrop(screen);
         if (loading->getParent() == nullptr) screen->addChild(loading, 50);
-        for (int frame = 0; frame < 10 && loading->isCapturing(); ++frame)
-            harness.step();
-        ASSERT_FALSE(loading->isCapturing());
+        ASSERT_TRUE(harness.stepUntil([&] { return !loading->isCapturing(); }));
     }
     int redAt(LoadingLayer* loading, int x, int row) const {
         const engine::Texture2D* texture = loading->backdrop()->getTexture();
@@ -78,8 +78,7 @@ TEST_F(LoadingLayerTest, OverlayShownDuringTheCaptureIsLeftOutAndGetsTheBackdrop
     screen->addChild(loading, 50);
     loading->captureBackdrop(screen);
     loading->showLoading();
-    for (int frame = 0; frame < 10 && loading->isCapturing(); ++frame)
-        harness.step();
+    ASSERT_TRUE(harness.stepUntil([&] { return !loading->isCapturing(); }));
     ASSERT_NE(loading->backdrop(), nullptr);
     EXPECT_TRUE(harness::Harness::isShown(loading->backdrop()));
     EXPECT_LT(redAt(loading, 640, 460), 15) << "the coins panel is not in the picture";
@@ -112,6 +111,19 @@ TEST_F(LoadingLayerTest, ShowAndHideRunAndStopTheAnimationsOnce) {
     }
     loading->hideLoading();  // and a second hide too
     EXPECT_FALSE(loading->isShown());
+}
+
+// The blur runs on a worker; an overlay gone in the meantime must not get its result.
+TEST_F(LoadingLayerTest, AnOverlayGoneBeforeItsBlurEndsIsLeftAlone) {
+    LoadingLayer* loading = LoadingLayer::create();
+    screen->addChild(loading, 50);
+    loading->captureBackdrop(screen);
+    harness.advance(4 * harness::Harness::kStep);  // the four bands; the blur is under way
+    ASSERT_TRUE(loading->isCapturing());
+    loading->removeFromParent();
+    bool workerPassed = false;  // the worker keeps order: this comes after the blur
+    engine::background::run([] {}, [&] { workerPassed = true; });
+    ASSERT_TRUE(harness.stepUntil([&] { return workerPassed; }));
 }
 
 TEST_F(LoadingLayerTest, MissingScreenLeavesNoBackdrop) {

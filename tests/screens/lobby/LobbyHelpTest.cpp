@@ -118,8 +118,8 @@ TEST_F(HelpTest, TheSavedPersonalDataPictureLeavesOutTheCloseAndShareButtons) {
     data->shareButton->setVisible(true);
     ASSERT_NE(withButton, withoutButton) << "the button must show on screen to be told apart";
 
-    lobby->writeDownloadImg();
-    engine::PictureFiles::instance().waitUntilWritten();
+    lobby->downloadPicturePending = true;
+    lobby->finishPictures();
     EXPECT_TRUE(data->isVisible()) << "an open screen stays open";
     const std::string file =
         engine::FileUtils::getInstance().getWritablePath() + "downLoadScreen.png";

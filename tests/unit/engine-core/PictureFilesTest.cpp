@@ -67,6 +67,9 @@ TEST_F(PictureFilesTest, NothingIsQueuedForAnEmptyPictureOrName) {
     engine::PictureFiles& files = engine::PictureFiles::instance();
     EXPECT_FALSE(files.saveInBackground(engine::Image(), "empty.png", true));
     EXPECT_FALSE(save(engine::Color4B(1, 2, 3, 255), "", true));
+    EXPECT_FALSE(files.saveInBackground(std::vector<uint8_t>(4 * 5, 0), 2, 3, "short.png", true))
+        << "fewer bytes than the size says";
+    EXPECT_FALSE(files.saveInBackground({}, 0, 0, "empty.png", true));
     files.waitUntilWritten();  // returns at once with nothing queued
     EXPECT_FALSE(std::filesystem::exists(_folder + "first/empty.png"));
 }

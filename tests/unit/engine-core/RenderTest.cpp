@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Engine.h"
+#include "engine/render/BandedPicture.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/services/FileUtils.h"
 #include "tests/harness/Harness.h"
@@ -112,6 +113,54 @@ TEST_F(RenderTest, AnOpaquePictureCopiesAndStillBlendsWhenTranslucent) {
     EXPECT_PRED2(near, h.pixelAt(Vec2(220, 200)), kBlue);
     EXPECT_PRED2(near, h.pixelAt(Vec2(380, 200)), Color4B(128, 127, 0, 255));
     EXPECT_PRED2(near, h.pixelAt(Vec2(420, 200)), Color4B(0, 127, 128, 255));
+}
+
+// A picture drawn a band a call matches the same picture drawn whole, and what it poses for the
+// picture is undone between bands.
+TEST_F(RenderTest, APictureInBandsMatchesThePictureDrawnWhole) {
+    Node* content = Node::create();
+    scene->addChild(content);
+    Sprite* turned = Sprite::createWithTexture(halves(300, 200, true));
+    turned->setPosition(400, 330);
+    turned->setRotation(30);
+    content->addChild(turned);
+    auto* strip = LayerColor::create(Color4B(10, 200, 30, 160), 900, 50);
+    strip->setPosition(100, 170);  // across the band edges
+    content->addChild(strip);
+    content->setVisible(false);  // shown for the picture only
+    int poses = 0;
+    auto draw = [&](int bands, int& calls) {
+        BandedPicture picture(
+            {content}, 640, 480, bands, Color4B(0, 0, 0, 255),
+            [&] {
+                ++poses;
+                content->setVisible(true);
+            },
+            [&] { content->setVisible(false); });
+        calls = 0;
+        while (!picture.isDone()) {
+            EXPECT_TRUE(picture.takePixels().empty()) << "nothing before the last band";
+            picture.drawNextBand();
+            ++calls;
+            EXPECT_FALSE(content->isVisible());
+        }
+        return picture.takePixels();
+    };
+    int wholeCalls = 0, bandCalls = 0;
+    const std::vector<uint8_t> whole = draw(1, wholeCalls);
+    const std::vector<uint8_t> banded = draw(4, bandCalls);
+    EXPECT_EQ(wholeCalls, 1);
+    EXPECT_EQ(bandCalls, 4);
+    EXPECT_EQ(poses, 5);
+    ASSERT_EQ(whole.size(), size_t(640) * 480 * 4);
+    EXPECT_TRUE(whole == banded) << "the bands differ from the whole picture";
+    const uint8_t* inStrip = &whole[(size_t(480 - 195) * 640 + 120) * 4];  // rows from the top
+    EXPECT_PRED2(near, Color4B(inStrip[0], inStrip[1], inStrip[2], inStrip[3]),
+                 Color4B(6, 125, 19, 255));
+
+    BandedPicture empty({}, 640, 480, 4, Color4B(0, 0, 0, 255));
+    EXPECT_TRUE(empty.isDone());
+    EXPECT_TRUE(empty.takePixels().empty());
 }
 
 TEST_F(RenderTest, NestedClipsShowOnlyTheOverlap) {
