@@ -104,6 +104,20 @@ bool Image::initWithPixels(std::vector<uint8_t>&& rgba, int width, int height) {
     return true;
 }
 
+bool Image::sizeOfFile(const std::string& name, int& width, int& height) {
+    // A PNG's size is in its first chunk; a JPEG's frame header follows its tables.
+    constexpr size_t kHeaderBytes = 64 * 1024;
+    const std::vector<uint8_t> head = FileUtils::getInstance().getDataFromFile(name, kHeaderBytes);
+    const detail::ImageHeader header = detail::readImageHeader(head.data(), head.size());
+    if (header.format == detail::ImageFormat::Unknown || header.width == 0 ||
+        header.height == 0 || header.width > uint32_t(INT32_MAX) ||
+        header.height > uint32_t(INT32_MAX))
+        return false;
+    width = int(header.width);
+    height = int(header.height);
+    return true;
+}
+
 std::vector<uint8_t> Image::takePixels() {
     _width = _height = 0;
     return std::move(_pixels);

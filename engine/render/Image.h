@@ -21,6 +21,9 @@ class Image : public Ref {
     // is refused before decoding. For untrusted bytes: a small file can hold gigabytes of
     // pixels. Safe on a worker thread.
     bool initWithImageDataWithin(const uint8_t* data, size_t length, int maxWidth, int maxHeight);
+    // The size a PNG or JPEG file's header gives, without decoding it; false (nothing logged
+    // beyond a missing file) when the header cannot be read.
+    static bool sizeOfFile(const std::string& name, int& width, int& height);
     // Copies `width * height * 4` bytes of RGBA.
     bool initWithRawData(const uint8_t* rgba, int width, int height);
     // Takes `width * height * 4` bytes of RGBA without copying them; false for another size.

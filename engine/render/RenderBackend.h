@@ -59,6 +59,12 @@ class RenderBackend {
     // Uploads a texture ahead of its first drawing (which would otherwise do it), so a
     // loader can spend the cost in a frame of its choosing.
     virtual void prepareTexture(const Texture2D* texture) = 0;
+    // Makes the storage of one texture of this size now, for a picture uploaded later: the
+    // first upload of that size takes it. A big texture's storage is fresh memory that costs
+    // milliseconds to touch, which a loader can so spend before its first frame.
+    virtual void reserveTexture(int width, int height) = 0;
+    // Reserved storage not taken yet.
+    virtual size_t reservedTextures() const = 0;
 
     // The backend alive now, or nullptr.
     static RenderBackend* current();

@@ -4,7 +4,9 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -114,6 +116,10 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
 }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+    return getDataFromFile(name, SIZE_MAX);
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name, size_t maxBytes) const {
     std::string path = fullPathForFilename(name);
     if (path.empty()) {
         log("files: %s not found", name.c_str());
@@ -127,7 +133,8 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
     std::vector<uint8_t> bytes;
     uint8_t buffer[64 * 1024];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    while (bytes.size() < maxBytes &&
+           (n = std::fread(buffer, 1, std::min(sizeof buffer, maxBytes - bytes.size()), f)) > 0)
         bytes.insert(bytes.end(), buffer, buffer + n);
     bool failed = std::ferror(f);
     std::fclose(f);

@@ -30,6 +30,8 @@ class FileUtils {
 
     // Whole file contents; empty when the file is missing or unreadable (one log line).
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+    // At most the first `maxBytes` bytes (a header), by the same rules.
+    std::vector<uint8_t> getDataFromFile(const std::string& name, size_t maxBytes) const;
     std::string getStringFromFile(const std::string& name) const;
 
     // Writes through a temporary file in the same folder and renames it into place, so a

@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kAvatars = 6;
 constexpr float kMarkerAway = 500;  // above the strip's window: out of sight
+constexpr const char* kSaveAvatarKey = "saveAvatarPicture";
 
 std::string avatarFrame(int number) {
     char name[40];
@@ -214,7 +215,7 @@ void MenuProfile::createItem() {
     avatarStrip->addChild(strip, 1);
     placeMarkerOn(gc->getIntegerForKey(SettingsKey::kProfileSelected, 0));
 
-    if (!hasPhoto) saveAvatarPicture(selectedAvatar);
+    if (!hasPhoto) saveAvatarPictureAfterTheBuild();
 
     avatarPanel->setScale(0.0025f, 1);
     // The backdrop shows the screen as it looks once the panel has opened, without the strip.
@@ -244,6 +245,19 @@ void MenuProfile::placeMarkerOn(int avatar) {
     } else {
         selectionMarker->setPosition(selectionMarker->getPositionX(), kMarkerAway);
     }
+}
+
+// The build's frame is full enough without a file written and synced. A zero delay would not
+// do: a screen built from a tap's handler still sees that frame's update.
+void MenuProfile::saveAvatarPictureAfterTheBuild() {
+    const unsigned buildFrame = engine::Director::getInstance()->getTotalFrames();
+    schedule(
+        [this, buildFrame](float) {
+            if (engine::Director::getInstance()->getTotalFrames() == buildFrame) return;
+            unschedule(kSaveAvatarKey);
+            saveAvatarPicture(selectedAvatar);
+        },
+        kSaveAvatarKey);
 }
 
 void MenuProfile::saveAvatarPicture(int number) {

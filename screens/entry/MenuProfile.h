@@ -102,6 +102,8 @@ class MenuProfile : public engine::Layer {
     bool isBusy() const { return isLoadingShown || isUpdatePopupShown; }
     // Draws avatar `number` into a 90 x 90 picture and saves it as the guest photo.
     void saveAvatarPicture(int number);
+    // The same for the chosen avatar, in the first frame after the build.
+    void saveAvatarPictureAfterTheBuild();
     void showAvatarFrame(int number);
     void placeMarkerOn(int avatar);
     void openUpdatePopup(const std::string& message, bool banned);

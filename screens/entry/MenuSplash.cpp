@@ -49,6 +49,7 @@ std::vector<std::string> prefetchList() {
 }  // namespace
 
 MenuSplash::MenuSplash() : _pictures(std::make_unique<PicturePrefetch>(prefetchList())) {
+    reserveBigTextures();
     addPictures();
     std::vector<engine::FontFace> faces = screenFaces::entry();
     faces.insert(faces.end(), screenFaces::lobby().begin(), screenFaces::lobby().end());

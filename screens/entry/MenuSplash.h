@@ -54,6 +54,7 @@ class MenuSplash : public engine::Layer {
 
   private:
     void addPictures();
+    void reserveBigTextures();
     // Caches the next screens' pictures that are decoded by now; the rest wait a frame.
     void cacheNextScreenPictures();
     // Uploads one cached picture for drawing, in the frames spent waiting.

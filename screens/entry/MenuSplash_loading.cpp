@@ -86,6 +86,21 @@ void MenuSplash::updateLoading(float /*dt*/) {
     ++count;
 }
 
+// Making the storage of a texture the size of the sprite sheet (16 MB) takes most of a
+// frame; it is made while the game starts, before the first frame, and the upload then only
+// copies the pixels.
+void MenuSplash::reserveBigTextures() {
+    constexpr size_t kBigTextureBytes = 8u << 20;
+    engine::RenderBackend* backend = engine::RenderBackend::current();
+    if (backend == nullptr) return;
+    for (const std::string& name : imageList) {
+        int width = 0, height = 0;
+        if (engine::Image::sizeOfFile(name, width, height) &&
+            size_t(width) * size_t(height) * 4 >= kBigTextureBytes)
+            backend->reserveTexture(width, height);
+    }
+}
+
 // A big picture's first drawing uploads it; the screens after the splash draw many of them
 // at once, so their first frame would hold for all the uploads together.
 void MenuSplash::uploadNextPicture() {

@@ -33,6 +33,9 @@ void SdlRendererBackend::destroyTextures() {
     for (auto& entry : _textures)
         SDL_DestroyTexture(entry.second.texture);
     _textures.clear();
+    for (auto& entry : _reserved)
+        SDL_DestroyTexture(entry.second);
+    _reserved.clear();
 }
 
 void SdlRendererBackend::forgetTexture(const Texture2D* texture) {
@@ -43,6 +46,10 @@ void SdlRendererBackend::forgetTexture(const Texture2D* texture) {
 }
 
 namespace {
+
+uint64_t sizeKey(int width, int height) {
+    return uint64_t(uint32_t(width)) << 32 | uint32_t(height);
+}
 
 bool isOpaque(const std::vector<uint8_t>& rgba) {
     for (size_t i = 3; i < rgba.size(); i += 4)
@@ -63,18 +70,43 @@ SDL_Texture* SdlRendererBackend::textureFor(const Texture2D* texture) {
         sdl = it->second.texture;
     } else {
         if (it != _textures.end()) SDL_DestroyTexture(it->second.texture);
-        sdl = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        sdl = newTexture(w, h);
         if (!sdl) {
-            log("render: cannot upload a %dx%d texture: %s", w, h, SDL_GetError());
             if (it != _textures.end()) _textures.erase(it);
             return nullptr;
         }
-        SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     }
     SDL_UpdateTexture(sdl, nullptr, texture->pixels().data(), w * 4);
     SDL_SetTextureScaleMode(sdl, texture->isSmooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     _textures[texture] = {sdl, texture->version(), w, h, isOpaque(texture->pixels())};
     return sdl;
+}
+
+SDL_Texture* SdlRendererBackend::newTexture(int width, int height) {
+    const auto reserved = _reserved.find(sizeKey(width, height));
+    if (reserved != _reserved.end()) {
+        SDL_Texture* texture = reserved->second;
+        _reserved.erase(reserved);
+        return texture;
+    }
+    return createTexture(width, height);
+}
+
+SDL_Texture* SdlRendererBackend::createTexture(int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        log("render: cannot make a %dx%d texture: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void SdlRendererBackend::reserveTexture(int width, int height) {
+    if (!_renderer || width <= 0 || height <= 0) return;
+    if (SDL_Texture* texture = createTexture(width, height))
+        _reserved.emplace(sizeKey(width, height), texture);
 }
 
 void SdlRendererBackend::draw(const Renderer& list, const Viewport& vp, int targetWidth,

@@ -27,6 +27,8 @@ class SdlRendererBackend : public RenderBackend {
                        Image& out) override;
     void forgetTexture(const Texture2D* texture) override;
     void prepareTexture(const Texture2D* texture) override { textureFor(texture); }
+    void reserveTexture(int width, int height) override;
+    size_t reservedTextures() const override { return _reserved.size(); }
 
   protected:
     SdlRendererBackend() = default;
@@ -46,6 +48,9 @@ class SdlRendererBackend : public RenderBackend {
         bool opaque;  // no texel lets the target show through
     };
     SDL_Texture* textureFor(const Texture2D* texture);
+    // Reserved storage of that size, else a new texture; nullptr (logged) when SDL refuses.
+    SDL_Texture* newTexture(int width, int height);
+    SDL_Texture* createTexture(int width, int height);
     void draw(const Renderer& drawList, const Viewport& viewport, int targetWidth,
               int targetHeight);
     // `textureWidth`/`Height` 0: untextured.
@@ -72,6 +77,7 @@ class SdlRendererBackend : public RenderBackend {
     bool _opaqueBatch = false;       // the batch's texture is opaque (copies need no blending)
     bool _snapToPixels = false;      // the software rasteriser has no finer positions
     std::unordered_map<const Texture2D*, Uploaded> _textures;
+    std::unordered_multimap<uint64_t, SDL_Texture*> _reserved;  // by width << 32 | height
     std::vector<SDL_Vertex> _vertices;   // the draw list on the target, reused every frame
     std::vector<SDL_Vertex> _triangles;  // waiting for one SDL_RenderGeometry call
     std::vector<uint8_t> _keptRows;      // the frame's corner under renderInFrame

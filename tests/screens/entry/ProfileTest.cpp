@@ -46,6 +46,8 @@ TEST_F(ProfileTest, FirstVisitProposesTheDeviceNameAndSavesAvatarSix) {
     EXPECT_EQ(profile->nameBox->getText(), "Guest9274");
     EXPECT_EQ(profile->selectedAvatar, 6);
     EXPECT_EQ(stored("ProfileSelected"), "6");
+    EXPECT_EQ(savedPhoto().width, 0) << "the build's frame writes no file";
+    harness.step();
     const Photo photo = savedPhoto();
     EXPECT_EQ(photo.width, MenuProfile::kPictureSize);
     EXPECT_EQ(photo.height, MenuProfile::kPictureSize);
@@ -60,6 +62,7 @@ TEST_F(ProfileTest, ChosenAvatarWithoutItsPhotoIsDrawnAgain) {
     MenuProfile* profile = open();
     EXPECT_EQ(profile->selectedAvatar, 3);
     EXPECT_EQ(stored("ProfileSelected"), "3");
+    harness.step();
     EXPECT_EQ(savedPhoto().width, MenuProfile::kPictureSize);
     EXPECT_EQ(
         static_cast<engine::Sprite*>(profile->avatarButton->getNormalImage())->getSpriteFrame(),

@@ -1,6 +1,7 @@
 #include "screens/entry/MenuSplash.h"
 
 #include "engine/base/Director.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/DeviceLanguage.h"
@@ -21,9 +22,12 @@ class SplashChoiceTest : public EntryScreenTest {
 
 TEST_F(SplashTest, FirstStartLoadsEverythingAndLeavesForLoginModeAfterFourSeconds) {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::RenderBackend* backend = engine::RenderBackend::current();
+    const size_t reserved = backend->reservedTextures();
     harness.run(MenuSplash::scene());
     const engine::RefPtr<MenuSplash> splash = screen<MenuSplash>();
     ASSERT_NE(splash.get(), nullptr);
+    EXPECT_EQ(backend->reservedTextures(), reserved + 1) << "the sheet's storage, made at once";
     harness.capture("entry/splash-start.png");
     harness.advance(1.5);
     harness.capture("entry/splash.png");
@@ -35,6 +39,7 @@ TEST_F(SplashTest, FirstStartLoadsEverythingAndLeavesForLoginModeAfterFourSecond
     EXPECT_EQ(gc()->currentScene, GameController::kLoginMode);
     EXPECT_GE(engine::Director::getInstance()->getTotalTime(), 4.0);
     EXPECT_GE(splash->count, 23) << "22 files, then the frame that leaves";
+    EXPECT_EQ(backend->reservedTextures(), reserved) << "the sheet's upload took it";
     harness.step();
     EXPECT_NE(screen<MenuLoginMode>(), nullptr);
 

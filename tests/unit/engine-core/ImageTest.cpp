@@ -5,6 +5,8 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/detail/ImageHeader.h"
+#include "engine/services/FileUtils.h"
+#include "tests/harness/Harness.h"
 
 namespace {
 
@@ -96,6 +98,24 @@ TEST(ImageHeaderTest, BoundedDecodeRefusesWhatTheHeaderShowsTooLarge) {
     const Bytes small = png(5, 5);
     EXPECT_FALSE(image.initWithImageDataWithin(small.data(), small.size(), 4, 8));
     EXPECT_EQ(image.getWidth(), 2048) << "a refusal leaves the picture as it was";
+}
+
+// A file's size read from its header alone agrees with the decoded picture; anything else is no
+// size at all.
+TEST(ImageHeaderTest, AFilesSizeComesFromItsHeader) {
+    const std::string folder = harness::Harness::outputDir();
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    ASSERT_TRUE(files.writeFileAtomically(folder + "sized.png", png(300, 70)));
+    ASSERT_TRUE(files.writeStringAtomically(folder + "not-a-picture.png", "hello"));
+    int width = 0, height = 0;
+    ASSERT_TRUE(engine::Image::sizeOfFile(folder + "sized.png", width, height));
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 70);
+    EXPECT_FALSE(engine::Image::sizeOfFile(folder + "not-a-picture.png", width, height));
+    EXPECT_FALSE(engine::Image::sizeOfFile(folder + "missing.png", width, height));
+    EXPECT_EQ(width, 300) << "a failure leaves the numbers alone";
+    EXPECT_EQ(files.getDataFromFile(folder + "not-a-picture.png", 3),
+              (std::vector<uint8_t>{'h', 'e', 'l'}));
 }
 
 }  // namespace

@@ -163,6 +163,28 @@ TEST_F(RenderTest, APictureInBandsMatchesThePictureDrawnWhole) {
     EXPECT_TRUE(empty.takePixels().empty());
 }
 
+// Storage reserved for a size goes to the first texture of that size, which still shows its own
+// pixels; other sizes make their own.
+TEST_F(RenderTest, ReservedTextureStorageGoesToTheFirstTextureOfItsSize) {
+    RenderBackend* backend = RenderBackend::current();
+    ASSERT_NE(backend, nullptr);
+    backend->reserveTexture(40, 20);
+    backend->reserveTexture(40, 20);
+    backend->reserveTexture(0, 20);  // no such size: nothing
+    EXPECT_EQ(backend->reservedTextures(), 2u);
+    Sprite* other = Sprite::createWithTexture(halves(20, 40));
+    other->setPosition(100, 100);
+    scene->addChild(other);
+    h.step();
+    EXPECT_EQ(backend->reservedTextures(), 2u);
+    Sprite* sized = Sprite::createWithTexture(halves(40, 20));
+    sized->setPosition(300, 300);
+    scene->addChild(sized);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(290, 300)), kRed);
+    EXPECT_PRED2(near, h.pixelAt(Vec2(310, 300)), kBlue);
+    EXPECT_EQ(backend->reservedTextures(), 1u);
+}
+
 TEST_F(RenderTest, NestedClipsShowOnlyTheOverlap) {
     auto* outer = ClippingRectangleNode::create(Rect(0, 0, 200, 200));
     auto* inner = ClippingRectangleNode::create(Rect(100, 100, 200, 200));
