@@ -22,24 +22,28 @@ BandedPicture::BandedPicture(std::vector<Node*> parts, int width, int height, in
     const bool drawable = _width > 0 && _height > 0 && !_parts.empty() &&
                           std::none_of(_parts.begin(), _parts.end(),
                                        [](Node* part) { return part == nullptr; });
-    if (!drawable) {
-        _nextBand = _bands;
-        return;
-    }
-    _pixels.assign(size_t(_width) * _height * 4, 0);
+    if (!drawable) _nextBand = _bands;
 }
 
-// World rows from y0 up go into a target of the band's height: the parts are lowered by y0
-// for the moment of the drawing.
+// Bands go from the top of the picture down, so each one's rows follow the last band's in
+// memory: the picture's fresh memory is touched a band a frame, not all in one. World rows from
+// y0 up go into a target of the band's height: the parts are lowered by y0 for the moment of
+// the drawing.
 void BandedPicture::drawNextBand() {
     if (isDone()) return;
-    const int y0 = _nextBand * _bandHeight;
-    const int rows = std::min(_bandHeight, _height - y0);
+    const int top = _nextBand * _bandHeight;
+    const int rows = std::min(_bandHeight, _height - top);
+    const int y0 = _height - top - rows;
     ++_nextBand;
     if (rows <= 0) return;
+    const size_t rowBytes = size_t(_width) * 4;
+    _pixels.reserve(rowBytes * _height);
 
     RenderTexture* target = RenderTexture::create(_width, rows);
-    if (target == nullptr) return;
+    if (target == nullptr) {  // a size no target takes (logged): the band stays clear
+        _pixels.resize(_pixels.size() + rowBytes * rows, 0);
+        return;
+    }
     if (_pose) _pose();
     target->beginWithClear(_clear.r / 255.f, _clear.g / 255.f, _clear.b / 255.f,
                            _clear.a / 255.f);
@@ -52,14 +56,11 @@ void BandedPicture::drawNextBand() {
     target->end();
     if (_unpose) _unpose();
 
-    Image* band = target->newImage();
-    if (band && band->getWidth() == _width && band->getHeight() == rows) {
-        const size_t rowBytes = size_t(_width) * 4;
-        const size_t firstRow = size_t(_height - y0 - rows);
-        std::copy(band->getData(), band->getData() + rowBytes * rows,
-                  _pixels.begin() + std::ptrdiff_t(firstRow * rowBytes));
-    }
-    if (band) band->release();
+    const Image& band = target->picture();
+    if (band.getWidth() == _width && band.getHeight() == rows)
+        _pixels.insert(_pixels.end(), band.getData(), band.getData() + rowBytes * rows);
+    else
+        _pixels.resize(_pixels.size() + rowBytes * rows, 0);  // not drawn: left clear
 }
 
 void BandedPicture::finish() {

@@ -24,7 +24,7 @@ class BandedPicture {
     BandedPicture(std::vector<Node*> parts, int width, int height, int bands,
                   const Color4B& clear, Pose pose = {}, Pose unpose = {});
 
-    // Draws the next band, from the bottom of the picture up; does nothing once done.
+    // Draws the next band, from the top of the picture down; does nothing once done.
     void drawNextBand();
     // Draws whatever bands are left.
     void finish();
