@@ -41,7 +41,8 @@ class MenuSplash : public engine::Layer {
     // flags and loads the sound, vibration and analytics switches into the controller.
     void loadStoredData();
     // One file a frame (a picture whose decode is not done yet waits for a later frame); once
-    // all are in and four seconds passed, leaves for the next screen.
+    // all are in, the next screens' pictures are cached and four seconds passed, leaves for
+    // the next screen.
     void updateLoading(float dt);
 
     // Calls of updateLoading so far.

@@ -76,12 +76,14 @@ void MenuSplash::updateLoading(float /*dt*/) {
         engine::Audio::getInstance().preload(bgmList[count - sheets]);
     } else if (count < effects) {
         engine::Audio::getInstance().preload(sfxList[count - music]);
-    } else if (getActionByTag(kMinimumTimeTag) == nullptr) {
-        leave();
-        // The scene is being replaced; this layer is still alive until the frame ends.
     } else {
         cacheNextScreenPictures();
-        uploadNextPicture();
+        // The next screen would decode a picture not cached yet in its build frame.
+        if (getActionByTag(kMinimumTimeTag) == nullptr &&
+            _nextScreenPicturesCached == nextScreenPictures.size())
+            leave();  // the scene is being replaced; this layer lives until the frame ends
+        else
+            uploadNextPicture();
     }
     ++count;
 }

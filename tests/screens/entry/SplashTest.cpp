@@ -51,10 +51,11 @@ TEST_F(SplashTest, FirstStartLoadsEverythingAndLeavesForLoginModeAfterFourSecond
     EXPECT_EQ(stored("connectAs"), "");
     EXPECT_TRUE(hostCalled("loadAds(3)"));
     EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("card_bg.png"));
-    for (const std::string& picture : MenuSplash::imageList) {
-        EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(picture), nullptr)
-            << picture;
-    }
+    // The next screens' pictures too, however long their decoding outlasted the four seconds.
+    for (const auto* list : {&MenuSplash::imageList, &MenuSplash::nextScreenPictures})
+        for (const std::string& picture : *list)
+            EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(picture), nullptr)
+                << picture;
 }
 
 TEST_F(SplashChoiceTest, StoredLoginModeAndConsentChooseTheNextScreen) {
