@@ -105,9 +105,7 @@ MenuMain::MenuMain() {
 
     createDownloadScreen();
     createAllListener();
-    // The two pictures for sharing follow in the next two frames: this one holds the build.
-    lastPictureFrame = engine::Director::getInstance()->getTotalFrames();
-    schedule([this](float) { drawPendingPicture(); }, "offScreenPictures");
+    scheduleFromNextFrame([this](float) { drawPendingPicture(); }, "offScreenPictures");
 }
 
 MenuMain::~MenuMain() {

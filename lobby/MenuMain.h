@@ -198,9 +198,8 @@ class MenuMain : public engine::Layer {
     void acceptNotification(engine::Ref* sender);
     void declineNotification(engine::Ref* sender);
     // The two pictures for sharing (the chips, the personal data) are drawn off screen one
-    // band of rows a frame, never in the lobby's build frame: the frame counter rather than a
-    // zero delay, since a callback scheduled while the network's replies are handled still
-    // runs in the same frame's update. Each file is written in the background once drawn.
+    // band of rows a frame, from the frame after the lobby's build. Each file is written in the
+    // background once drawn.
     void drawPendingPicture();
     // A share needs its picture now: draws what is still waiting and waits for the writes.
     void finishPictures();
@@ -211,7 +210,6 @@ class MenuMain : public engine::Layer {
     void writePicture();
     bool sharingPicturePending = true;
     bool downloadPicturePending = true;
-    unsigned lastPictureFrame = 0;  // the build's frame, then the last one that drew a band
     std::unique_ptr<engine::BandedPicture> picture;  // the one being drawn
     std::string pictureFile;
     engine::Node* sharingLayer = nullptr;  // what the sharing picture shows, while it is drawn

@@ -36,9 +36,6 @@ void shareOrAskForStorage(const char* picture) {
 }  // namespace
 
 void MenuMain::drawPendingPicture() {
-    const unsigned frame = engine::Director::getInstance()->getTotalFrames();
-    if (frame == lastPictureFrame) return;
-    lastPictureFrame = frame;
     if (!picture && !startNextPicture()) return;
     picture->drawNextBand();
     if (picture->isDone()) writePicture();

@@ -159,6 +159,10 @@ class Node : public Ref {
     void schedule(Callback callback, float interval, unsigned repeat, float delay,
                   const std::string& key);
     void scheduleOnce(Callback callback, float delay, const std::string& key);
+    // Every frame like schedule(callback, key), but from the frame after this one: a screen
+    // built in a frame (from a tap, or from a reply the scheduler has just handed over, whose
+    // new schedules still run in that frame) leaves that frame to its build.
+    void scheduleFromNextFrame(Callback callback, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();

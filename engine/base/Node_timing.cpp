@@ -61,6 +61,15 @@ void Node::scheduleOnce(Callback callback, float delay, const std::string& key) 
     schedule(std::move(callback), 0, 0, delay, key);
 }
 
+void Node::scheduleFromNextFrame(Callback callback, const std::string& key) {
+    const unsigned thisFrame = Director::getInstance()->getTotalFrames();
+    schedule(
+        [thisFrame, callback = std::move(callback)](float dt) {
+            if (Director::getInstance()->getTotalFrames() != thisFrame) callback(dt);
+        },
+        key);
+}
+
 void Node::unschedule(const std::string& key) {
     scheduler()->unschedule(key, this);
 }

@@ -80,7 +80,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
 }
 
 void Label::setString(const std::string& text) {
-    if (text == _text && !_lines.empty()) return;
+    if (text == _text && (!_lines.empty() || _linesPending)) return;
     _text = text;
     relayout();
 }
@@ -141,13 +141,27 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
 
 void Label::relayout() {
     _needsRender = true;
-    _lines.clear();
-    _lineWidths.clear();
-    TTF_Font* font = fonts::get(_font, _systemFont, int(std::lround(_fontSize)), _bold, 0);
-    if (!font) {
+    // A label of a set size keeps that size whatever its text: its lines wait for its first
+    // drawing, so a long text in an overlay built closed costs nothing until it shows.
+    if (_dimensions.width > 0 && _dimensions.height > 0) {
+        _linesPending = true;
         setContentSize(_dimensions);
         return;
     }
+    if (!layOutLines()) {
+        setContentSize(_dimensions);
+        return;
+    }
+    setContentSize(Size(_dimensions.width > 0 ? _dimensions.width : _textSize.width,
+                        _dimensions.height > 0 ? _dimensions.height : _textSize.height));
+}
+
+bool Label::layOutLines() const {
+    _linesPending = false;
+    _lines.clear();
+    _lineWidths.clear();
+    TTF_Font* font = fonts::get(_font, _systemFont, int(std::lround(_fontSize)), _bold, 0);
+    if (!font) return false;
     auto measure = [font](const std::string& s) {
         int w = 0, h = 0;
         if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0.f;
@@ -169,12 +183,17 @@ void Label::relayout() {
     }
     _textSize = Size(widest + pad, _lines.size() * _lineHeight + pad);
     if (_text.empty()) _textSize = Size(0, _lineHeight + pad);
-    setContentSize(Size(_dimensions.width > 0 ? _dimensions.width : _textSize.width,
-                        _dimensions.height > 0 ? _dimensions.height : _textSize.height));
+    return true;
+}
+
+const std::vector<std::string>& Label::getLines() const {
+    if (_linesPending) layOutLines();
+    return _lines;
 }
 
 void Label::render() {
     _needsRender = false;
+    if (_linesPending) layOutLines();
     const Size& box = getContentSize();
     int width = int(std::ceil(box.width)), height = int(std::ceil(box.height));
     TTF_Font* font = fonts::get(_font, _systemFont, int(std::lround(_fontSize)), _bold, 0);
@@ -214,7 +233,7 @@ void Label::render() {
     if (!_texture) {
         _texture = new Texture2D();
     }
-    _texture->updateWithImage(&image);
+    _texture->initWithPixels(image.takePixels(), width, height);
 }
 
 Texture2D* Label::getTexture() {

@@ -64,7 +64,7 @@ class Label : public Node {
     TextVAlignment getVerticalAlignment() const { return _vAlignment; }
 
     // The wrapped lines as laid out (for tests and widgets that measure text).
-    const std::vector<std::string>& getLines() const { return _lines; }
+    const std::vector<std::string>& getLines() const;
     // The rendered text texture; renders now when the text changed. May be nullptr.
     Texture2D* getTexture();
 
@@ -73,6 +73,8 @@ class Label : public Node {
   private:
     Label();
     void relayout();
+    // False without a font.
+    bool layOutLines() const;
     void render();
 
     std::string _text, _font;
@@ -86,10 +88,13 @@ class Label : public Node {
     TextHAlignment _hAlignment = TextHAlignment::LEFT;
     TextVAlignment _vAlignment = TextVAlignment::TOP;
 
-    std::vector<std::string> _lines;
-    std::vector<float> _lineWidths;
-    float _lineHeight = 0;
-    Size _textSize;  // of the rendered lines
+    // Laid out when the text or its look changes, or, for a label of a set size, when first
+    // drawn or asked for.
+    mutable std::vector<std::string> _lines;
+    mutable std::vector<float> _lineWidths;
+    mutable float _lineHeight = 0;
+    mutable Size _textSize;  // of the rendered lines
+    mutable bool _linesPending = false;
     bool _needsRender = true;
     Texture2D* _texture = nullptr;
 };

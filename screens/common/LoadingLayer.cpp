@@ -99,7 +99,7 @@ void LoadingLayer::captureBackdrop(const std::vector<engine::Node*>& parts, Pose
         _capture.reset();
         return;
     }
-    schedule(
+    scheduleFromNextFrame(
         [this](float) {
             _capture->drawNextBand();
             if (_capture->isDone()) blurCapture();

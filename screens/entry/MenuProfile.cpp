@@ -247,13 +247,10 @@ void MenuProfile::placeMarkerOn(int avatar) {
     }
 }
 
-// The build's frame is full enough without a file written and synced. A zero delay would not
-// do: a screen built from a tap's handler still sees that frame's update.
+// The build's frame is full enough without a file written and synced.
 void MenuProfile::saveAvatarPictureAfterTheBuild() {
-    const unsigned buildFrame = engine::Director::getInstance()->getTotalFrames();
-    schedule(
-        [this, buildFrame](float) {
-            if (engine::Director::getInstance()->getTotalFrames() == buildFrame) return;
+    scheduleFromNextFrame(
+        [this](float) {
             unschedule(kSaveAvatarKey);
             saveAvatarPicture(selectedAvatar);
         },

@@ -51,6 +51,14 @@ TEST(Label, BoxWrapsCutsAndAligns) {
     ASSERT_EQ(label->getLines().size(), 1u);
     EXPECT_EQ(label->getLines()[0], firstLine);
 
+    // A box of a set size (laid out when first drawn or asked) wraps as a box only as wide.
+    Label* boxed = Label::createWithSystemFont("one two three four five six seven", "arial", 20,
+                                               Size(120, 400));
+    EXPECT_EQ(boxed->getContentSize(), Size(120, 400));
+    label->setDimensions(120, 0);
+    EXPECT_EQ(boxed->getLines(), label->getLines());
+    EXPECT_GT(inkedPixels(boxed), 100);
+
     // A box shorter than one line keeps that line, cut to the box.
     Label* link = Label::createWithTTF("privacy policy", "ARJULIAN.ttf", 28, Size(200, 30));
     ASSERT_EQ(link->getLines().size(), 1u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Engine.h"
+#include "engine/services/MainThreadQueue.h"
 #include "tests/harness/Harness.h"
 
 using namespace engine;
@@ -94,4 +95,24 @@ TEST_F(SchedulerTest, UpdateCallsTheVirtualEveryFrame) {
     counter->unscheduleUpdate();
     h.advance(0.5);
     EXPECT_EQ(counter->frames, 30);
+}
+
+// Work scheduled while a frame is under way, from input or from what the main-thread queue
+// hands over during the scheduler's update, starts a frame later; a plain schedule from the
+// queue still runs in that frame.
+TEST_F(SchedulerTest, ScheduleFromNextFrameLeavesTheCurrentFrameAlone) {
+    int plain = 0, later = 0, fromInput = 0;
+    scene->scheduleFromNextFrame([&](float) { ++fromInput; }, "input");
+    MainThreadQueue::instance().post([&] {
+        scene->schedule([&](float) { ++plain; }, "plain");
+        scene->scheduleFromNextFrame([&](float) { ++later; }, "later");
+    });
+    h.step();  // drains the queue before the scheduler's update runs its timers
+    EXPECT_EQ(plain, 1);
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(fromInput, 0);
+    h.step();
+    EXPECT_EQ(plain, 2);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(fromInput, 1);
 }
