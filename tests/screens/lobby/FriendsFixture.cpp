@@ -104,8 +104,7 @@ std::vector<std::string> FriendsLobbyTest::listedNames(MenuMain* lobby) const {
     return names;
 }
 
-engine::MenuItemSprite* FriendsLobbyTest::rowButton(MenuMain* lobby, const std::string& name,
-                                                    int row) const {
+engine::MenuItemSprite* FriendsLobbyTest::rowButton(const std::string& name, int row) const {
     for (engine::Node* node : harness.findAll(name)) {
         auto* button = dynamic_cast<engine::MenuItemSprite*>(node);
         if (button && button->getTag() == row && harness::Harness::isShown(button)) return button;

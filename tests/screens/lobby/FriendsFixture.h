@@ -42,7 +42,7 @@ class FriendsLobbyTest : public LobbyTest {
     // The names shown on the invitation list, top row first.
     std::vector<std::string> listedNames(MenuMain* lobby) const;
     // The accept ("checkbox1") or decline ("deny") button of a row of the invitation list.
-    engine::MenuItemSprite* rowButton(MenuMain* lobby, const std::string& name, int row) const;
+    engine::MenuItemSprite* rowButton(const std::string& name, int row) const;
 
     TestFacebook* facebook = nullptr;
 };

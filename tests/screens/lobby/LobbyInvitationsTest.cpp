@@ -96,7 +96,7 @@ TEST_F(FriendsLobbyTest, DecliningTheSecondOfThreeLeavesTheFirstAndThirdToAccept
     harness.advance(10.5);
     EXPECT_EQ(sentCount("GN"), 0);
 
-    ASSERT_TRUE(harness.tap(rowButton(lobby, "deny", 1)));
+    ASSERT_TRUE(harness.tap(rowButton("deny", 1)));
     EXPECT_TRUE(lobby->state.isLoadingShown);
     EXPECT_EQ(lastSent("DN")["nid"].GetString(), std::string("n2"));
     EXPECT_EQ(listedNames(lobby).size(), 3u) << "the row stays until the server confirms";
@@ -104,7 +104,7 @@ TEST_F(FriendsLobbyTest, DecliningTheSecondOfThreeLeavesTheFirstAndThirdToAccept
     EXPECT_FALSE(lobby->state.isLoadingShown);
     EXPECT_EQ(listedNames(lobby).size(), 3u) << "a refusal changes nothing";
 
-    ASSERT_TRUE(harness.tap(rowButton(lobby, "deny", 1)));
+    ASSERT_TRUE(harness.tap(rowButton("deny", 1)));
     reply(R"({"en":"DN","data":{"nid":"n2"}})");
     EXPECT_FALSE(lobby->state.isLoadingShown);
     EXPECT_EQ(lobby->state.selectedNotification, -1);
@@ -113,7 +113,7 @@ TEST_F(FriendsLobbyTest, DecliningTheSecondOfThreeLeavesTheFirstAndThirdToAccept
     EXPECT_TRUE(lobby->state.isNotificationOpen);
 
     socket()->clearEmitted();
-    ASSERT_TRUE(harness.tap(rowButton(lobby, "checkbox1", 1)));
+    ASSERT_TRUE(harness.tap(rowButton("checkbox1", 1)));
     EXPECT_EQ(lastSent("DN")["nid"].GetString(), std::string("n3"));
     EXPECT_EQ(stored(SettingsKey::kNotificationRoomId), "room-3");
     EXPECT_EQ(gc()->currentScene, GameController::kTable);
@@ -131,7 +131,7 @@ TEST_F(FriendsLobbyTest, DecliningTheLastInvitationClosesTheListAndHidesTheButto
     replyNotifications({{"f1", "n1", "room-1"}});
     ASSERT_TRUE(harness.tap("INVITEFRIEND_REQUEST"));
     harness.advance(1.0);
-    ASSERT_TRUE(harness.tap(rowButton(lobby, "deny", 0)));
+    ASSERT_TRUE(harness.tap(rowButton("deny", 0)));
     reply(R"({"en":"DN","data":{"nid":"n1"}})");
     EXPECT_FALSE(lobby->state.isNotificationOpen);
     EXPECT_TRUE(lobby->state.isLobbyActive);

@@ -74,7 +74,9 @@ TEST_F(Betting, EachMoveSendsTheLocalSeatIndexAndThePressedButtonsFlags) {
         myTurn(kMyNumber, 200, !chaal, chaal, true, true);
         socket()->clearEmitted();
         clearSounds();
-        if (m.doubled) ASSERT_TRUE(press("plus_chal"));
+        if (m.doubled) {
+            ASSERT_TRUE(press("plus_chal"));
+        }
         ASSERT_TRUE(press(m.button));
         EXPECT_THAT(sentCodes(), ElementsAre("SM"));
         EXPECT_EQ(lastSent("SM"), moveText(kMine, m.doubled, m.sideShow, m.show, m.pack));

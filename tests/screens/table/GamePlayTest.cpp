@@ -47,7 +47,9 @@ TEST_P(SeatRequest, FollowsThePlayMode) {
     }
     EXPECT_THAT(sentCodes(), ElementsAre(c.code));
     EXPECT_EQ(lastSent(c.code), c.data);
-    if (*c.analytics) EXPECT_TRUE(hostCalled(std::string("kochavaTracting(") + c.analytics + ")"));
+    if (*c.analytics) {
+        EXPECT_TRUE(hostCalled(std::string("kochavaTracting(") + c.analytics + ")"));
+    }
     EXPECT_EQ(table()->gameState(), GamePlay::kTable);
 }
 

@@ -144,8 +144,12 @@ TEST_P(BackKey, LeadsWhereTheStateSays) {
     harness.pressBack();
     harness.advance(0.2);
     EXPECT_EQ(t->gameState(), c.after);
-    if (c.after == GamePlay::kTable) EXPECT_TRUE(shownLayers().empty());
-    if (c.privateTable) EXPECT_EQ(t->state.privateInviteFlag, -1);
+    if (c.after == GamePlay::kTable) {
+        EXPECT_TRUE(shownLayers().empty());
+    }
+    if (c.privateTable) {
+        EXPECT_EQ(t->state.privateInviteFlag, -1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -31,7 +31,9 @@ class RoundSoak : public RoundTest {
         turn(R"("cturn":2,"nturn":3,"tchips":400,"chips":100,"blind":true,"side_show":false)");
         // My turn comes while the level-up of the last round is still open: a toast.
         myTurn(1, 100, true, false, false, false, 3);
-        if (t().gameState() == GamePlay::kLevelUp) EXPECT_TRUE(press("ok_button"));
+        if (t().gameState() == GamePlay::kLevelUp) {
+            EXPECT_TRUE(press("ok_button"));
+        }
         event("SHOW_CARD", R"({"sno":1,"card":["L-14-","C-13-","K-12-"]})");
         event("SHOW_CARD_INFO", R"({"sno":1,"chal":true})");
         event("SM", "{}");
