@@ -19,8 +19,9 @@ constexpr const char* kSharingPicture = "captureScreen.png";
 constexpr const char* kDownloadPicture = "downLoadScreen.png";
 constexpr const char* kStorage = "Storage";
 constexpr float kDisconnectDelay = 1.0f;
-// A band of a picture of the screen takes a few milliseconds of a frame.
-constexpr int kPictureBands = 4;
+// A band of a picture of the screen takes a millisecond or two of a frame; the frames after the
+// build also draw the loading backdrop's bands.
+constexpr int kPictureBands = 8;
 
 // Shares `picture` when the host may read the storage, else asks for that permission.
 void shareOrAskForStorage(const char* picture) {
