@@ -118,7 +118,8 @@ TEST_F(LoadingLayerTest, AnOverlayGoneBeforeItsBlurEndsIsLeftAlone) {
     LoadingLayer* loading = LoadingLayer::create();
     screen->addChild(loading, 50);
     loading->captureBackdrop(screen);
-    harness.advance(4 * harness::Harness::kStep);  // the four bands; the blur is under way
+    // The four bands, from the frame after the capture was asked for; then the blur is under way.
+    harness.advance(5 * harness::Harness::kStep);
     ASSERT_TRUE(loading->isCapturing());
     loading->removeFromParent();
     bool workerPassed = false;  // the worker keeps order: this comes after the blur
