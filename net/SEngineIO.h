@@ -137,6 +137,7 @@ class SEngineIO : public engine::Node, public engine::network::SIODelegate {
                                    const std::string& data) override;
     virtual void onClose(SIOClient* client) override;
     virtual void onError(SIOClient* client, const std::string& text) override;
+    using engine::network::SIODelegate::onConnect;
     virtual void onConnect(SIOClient* client, const std::string& text);
     virtual void onDisconnect(SIOClient* client, const std::string& text);
 

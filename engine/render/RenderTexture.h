@@ -31,6 +31,7 @@ class RenderTexture : public Node {
     void beginWithClear(float r, float g, float b, float a);
     // Adds `node` with its world transform to the drawing in progress.
     void draw(Node* node);
+    using Node::draw;
     void end();
 
     // The last result, rows from the top; the caller owns the reference (release it).

@@ -299,7 +299,7 @@ TEST_F(RenderTest, BadPicturesGiveOneLogLineAndAnEmptySprite) {
 
     std::string corrupt = FileUtils::getInstance().getWritablePath() + "corrupt.png";
     FileUtils::getInstance().writeFileAtomically(corrupt, std::vector<uint8_t>(junk, junk + 8));
-    for (const std::string name : {std::string("no-such-picture.png"), corrupt}) {
+    for (const std::string& name : {std::string("no-such-picture.png"), corrupt}) {
         h.clearLog();
         Sprite* sprite = Sprite::create(name);
         ASSERT_NE(sprite, nullptr);
