@@ -63,7 +63,7 @@ TEST(Xxtea, EmptyTextIsTheBareLengthWordWhichNeverDecrypts) {
     ASSERT_EQ(cipher.length, 4u);
     EXPECT_EQ(cipher.text(), std::string(4, '\0'));
     // Any single word is refused, whatever its value.
-    for (const std::string word :
+    for (const std::string& word :
          {std::string(4, '\0'), std::string("\x01\0\0\0", 4), std::string("\xff\xff\xff\xff", 4)}) {
         const Buffer back = decrypt(word);
         EXPECT_FALSE(back.bytes);
