@@ -212,7 +212,7 @@ class MenuMain : public engine::Layer {
     bool downloadPicturePending = true;
     std::unique_ptr<engine::BandedPicture> picture;  // the one being drawn
     std::string pictureFile;
-    engine::Node* sharingLayer = nullptr;  // what the sharing picture shows, while it is drawn
+    engine::RefPtr<engine::Node> sharingLayer;  // what the sharing picture shows, while drawn
 
     // --- private tables and tournaments (MenuMain_private.cpp, MenuMain_tournament.cpp) ---
     // Slider listeners; `eventType` 0 is the percentage change.

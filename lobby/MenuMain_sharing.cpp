@@ -3,7 +3,6 @@
 
 #include "app/Extras.h"
 #include "app/GameController.h"
-#include "engine/base/Director.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Sprite.h"
 #include "engine/render/BandedPicture.h"
@@ -77,14 +76,11 @@ void MenuMain::startSharingPicture() {
         engine::Size(440, 250), engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     text->setPosition(W / 2 + 300, H / 2 - 250);
     layer->addChild(text);
-    // The file is what the share sheet sends; the layer itself is never seen.
-    layer->setVisible(false);
-    addChild(layer, -1);
+    // The file is what the share sheet sends; the layer itself is never in the scene.
     sharingLayer = layer;
-    picture = std::make_unique<engine::BandedPicture>(
-        std::vector<engine::Node*>{layer}, static_cast<int>(W), static_cast<int>(H),
-        kPictureBands, engine::Color4B(0, 0, 0, 255), [layer] { layer->setVisible(true); },
-        [layer] { layer->setVisible(false); });
+    picture = std::make_unique<engine::BandedPicture>(std::vector<engine::Node*>{layer},
+                                                      static_cast<int>(W), static_cast<int>(H),
+                                                      kPictureBands, engine::Color4B(0, 0, 0, 255));
     pictureFile = kSharingPicture;
 }
 
@@ -101,8 +97,7 @@ void MenuMain::writePicture() {
     if (!engine::PictureFiles::instance().saveInBackground(done->takePixels(), width, height,
                                                            pictureFile, false))
         engine::log("lobby: the picture \"%s\" could not be written", pictureFile.c_str());
-    if (sharingLayer) sharingLayer->removeFromParent();
-    sharingLayer = nullptr;
+    sharingLayer.reset();
 }
 
 void MenuMain::shareBtnCallBack(engine::Ref* sender) {

@@ -19,9 +19,9 @@ BandedPicture::BandedPicture(std::vector<Node*> parts, int width, int height, in
       _clear(clear),
       _pose(std::move(pose)),
       _unpose(std::move(unpose)) {
-    const bool drawable = _width > 0 && _height > 0 && !_parts.empty() &&
-                          std::none_of(_parts.begin(), _parts.end(),
-                                       [](Node* part) { return part == nullptr; });
+    const bool drawable =
+        _width > 0 && _height > 0 && !_parts.empty() &&
+        std::none_of(_parts.begin(), _parts.end(), [](Node* part) { return part == nullptr; });
     if (!drawable) _nextBand = _bands;
 }
 
@@ -45,12 +45,14 @@ void BandedPicture::drawNextBand() {
         return;
     }
     if (_pose) _pose();
-    target->beginWithClear(_clear.r / 255.f, _clear.g / 255.f, _clear.b / 255.f,
-                           _clear.a / 255.f);
+    target->beginWithClear(_clear.r / 255.f, _clear.g / 255.f, _clear.b / 255.f, _clear.a / 255.f);
     for (Node* part : _parts) {
         const Vec2 place = part->getPosition();
+        const bool shown = part->isVisible();
         part->setPosition(place.x, place.y - float(y0));
+        part->setVisible(true);
         part->visit();
+        part->setVisible(shown);
         part->setPosition(place);
     }
     target->end();

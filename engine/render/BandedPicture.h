@@ -12,8 +12,9 @@ class Node;
 
 // Draws nodes off screen into one picture a band of rows at a time, so that a picture of the
 // whole screen spreads its drawing over several frames instead of holding one. Each band
-// draws the nodes as they are at that moment (each with its children, at its world place),
-// lowered so that the band's rows fall into a target of the band's height.
+// draws the nodes as they are at that moment (each with its children, at its world place, and
+// shown even when hidden, as a layer kept only for pictures is), lowered so that the band's
+// rows fall into a target of the band's height.
 class BandedPicture {
   public:
     // A change made to the nodes for the picture only, and its undoing; run around each band.
@@ -21,8 +22,8 @@ class BandedPicture {
 
     // `parts` are drawn one after the other and must outlive the picture, or the drawing of
     // its bands. A picture of no parts or no size is done at once and stays empty.
-    BandedPicture(std::vector<Node*> parts, int width, int height, int bands,
-                  const Color4B& clear, Pose pose = {}, Pose unpose = {});
+    BandedPicture(std::vector<Node*> parts, int width, int height, int bands, const Color4B& clear,
+                  Pose pose = {}, Pose unpose = {});
 
     // Draws the next band, from the top of the picture down; does nothing once done.
     void drawNextBand();

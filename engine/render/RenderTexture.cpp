@@ -30,8 +30,7 @@ bool RenderTexture::init(int width, int height) {
     }
     _width = width;
     _height = height;
-    _image = new Image();
-    _image->initWithColor(width, height, Color4B(0, 0, 0, 0));
+    _image = new Image();  // filled by the first drawing, or made clear when asked for first
     setContentSize(Size(float(width), float(height)));
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     return true;
@@ -40,7 +39,7 @@ bool RenderTexture::init(int width, int height) {
 void RenderTexture::makeSprite() {
     if (_sprite) return;
     _texture = new Texture2D();
-    _texture->initWithImage(_image);
+    _texture->initWithImage(&picture());
     _sprite = Sprite::createWithTexture(_texture);
     _sprite->retain();
     _sprite->setPosition(Vec2(_width / 2.f, _height / 2.f));
@@ -91,18 +90,24 @@ void RenderTexture::end() {
     if (_texture) _texture->updateWithImage(_image);
 }
 
+const Image& RenderTexture::picture() const {
+    if (_image->isEmpty()) _image->initWithColor(_width, _height, Color4B(0, 0, 0, 0));
+    return *_image;
+}
+
 Image* RenderTexture::newImage() const {
     auto* copy = new Image();
-    copy->initWithRawData(_image->getData(), _image->getWidth(), _image->getHeight());
+    const Image& result = picture();
+    copy->initWithRawData(result.getData(), result.getWidth(), result.getHeight());
     return copy;
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA) const {
-    return _image->saveToFile(fileName, isRGBA);
+    return picture().saveToFile(fileName, isRGBA);
 }
 
 bool RenderTexture::saveToFileInBackground(const std::string& fileName, bool isRGBA) const {
-    return PictureFiles::instance().saveInBackground(*_image, fileName, isRGBA);
+    return PictureFiles::instance().saveInBackground(picture(), fileName, isRGBA);
 }
 
 void RenderTexture::visit(Renderer& renderer, const AffineTransform& parentTransform) {

@@ -37,7 +37,7 @@ class RenderTexture : public Node {
     // The last result, rows from the top; the caller owns the reference (release it).
     Image* newImage() const;
     // The same without a copy, valid until the next drawing or the render texture's end.
-    const Image& picture() const { return *_image; }
+    const Image& picture() const;
     // PNG in the writable directory (a relative name), RGBA or RGB.
     bool saveToFile(const std::string& fileName, bool isRGBA = true) const;
     // The same written later by PictureFiles, off the main thread; false when nothing was

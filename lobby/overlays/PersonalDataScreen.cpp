@@ -3,8 +3,8 @@
 #include "engine/base/Director.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Sprite.h"
-#include "engine/render/Label.h"
 #include "engine/render/BandedPicture.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "lobby/overlays/BoardPanel.h"
@@ -62,19 +62,15 @@ void PersonalDataScreen::showName(const std::string& name) {
 
 std::unique_ptr<engine::BandedPicture> PersonalDataScreen::pictureInBands(int bands) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    auto wasVisible = std::make_shared<bool>(false);
     return std::make_unique<engine::BandedPicture>(
         std::vector<engine::Node*>{this}, static_cast<int>(visible.width),
         static_cast<int>(visible.height), bands, engine::Color4B(0, 0, 0, 255),
-        [this, wasVisible] {
-            *wasVisible = isVisible();
-            setVisible(true);
+        [this] {
             closeButton->setVisible(false);
             shareButton->setVisible(false);
         },
-        [this, wasVisible] {
+        [this] {
             closeButton->setVisible(true);
             shareButton->setVisible(true);
-            setVisible(*wasVisible);
         });
 }

@@ -26,9 +26,9 @@ class PersonalDataScreen : public LobbyOverlay {
     void close() override { setVisible(false); }
 
     void showName(const std::string& name);
-    // The screen as drawn, without its close and share buttons, on black, drawn a band of
-    // rows at a time (see engine::BandedPicture); the layer's own visibility is kept. The
-    // picture must not outlive the screen.
+    // The screen as drawn, open or not, without its close and share buttons, on black, drawn a
+    // band of rows at a time (see engine::BandedPicture). The picture must not outlive the
+    // screen.
     std::unique_ptr<engine::BandedPicture> pictureInBands(int bands);
 
     engine::Sprite* photo = nullptr;

@@ -1,6 +1,5 @@
 #include "screens/common/LoadingLayer.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/base/ActionInstant.h"
@@ -79,7 +78,6 @@ void LoadingLayer::captureBackdrop(const std::vector<engine::Node*>& parts, Pose
     _capture.reset();
     if (_blurJob != 0) engine::background::cancel(_blurJob);
     _blurJob = 0;
-    if (parts.empty() || std::find(parts.begin(), parts.end(), nullptr) != parts.end()) return;
 
     // The overlay itself stays out of its backdrop.
     auto wasVisible = std::make_shared<bool>(false);
@@ -95,7 +93,7 @@ void LoadingLayer::captureBackdrop(const std::vector<engine::Node*>& parts, Pose
     _capture = std::make_unique<engine::BandedPicture>(
         parts, static_cast<int>(visible.width), static_cast<int>(visible.height), kCaptureBands,
         engine::Color4B(0, 0, 0, 0), std::move(hide), std::move(show));
-    if (_capture->isDone()) {
+    if (_capture->isDone()) {  // nothing to draw: no parts, or no screen yet
         _capture.reset();
         return;
     }

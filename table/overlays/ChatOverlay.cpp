@@ -119,7 +119,8 @@ void ChatOverlay::showHistory(const std::vector<std::string>& texts, const std::
         _unbuilt.push_back({texts[i], i < own.size() && own[i] == 0});
     buildOlderBubbles();
     _history->jumpToBottom();
-    if (!_unbuilt.empty()) schedule([this](float) { buildOlderBubbles(); }, kBuildOlderKey);
+    if (!_unbuilt.empty())
+        scheduleFromNextFrame([this](float) { buildOlderBubbles(); }, kBuildOlderKey);
 }
 
 void ChatOverlay::clearHistory() {

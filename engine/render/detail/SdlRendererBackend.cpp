@@ -59,11 +59,10 @@ bool isOpaque(const std::vector<uint8_t>& rgba) {
 
 }  // namespace
 
-SDL_Texture* SdlRendererBackend::textureFor(const Texture2D* texture) {
+const SdlRendererBackend::Uploaded* SdlRendererBackend::textureFor(const Texture2D* texture) {
     if (!texture || texture->getPixelsWide() <= 0) return nullptr;
     auto it = _textures.find(texture);
-    if (it != _textures.end() && it->second.version == texture->version())
-        return it->second.texture;
+    if (it != _textures.end() && it->second.version == texture->version()) return &it->second;
     const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
     SDL_Texture* sdl = nullptr;
     if (it != _textures.end() && it->second.width == w && it->second.height == h) {
@@ -78,8 +77,9 @@ SDL_Texture* SdlRendererBackend::textureFor(const Texture2D* texture) {
     }
     SDL_UpdateTexture(sdl, nullptr, texture->pixels().data(), w * 4);
     SDL_SetTextureScaleMode(sdl, texture->isSmooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    _textures[texture] = {sdl, texture->version(), w, h, isOpaque(texture->pixels())};
-    return sdl;
+    Uploaded& uploaded = _textures[texture];
+    uploaded = {sdl, texture->version(), w, h, isOpaque(texture->pixels())};
+    return &uploaded;
 }
 
 SDL_Texture* SdlRendererBackend::newTexture(int width, int height) {
@@ -141,9 +141,10 @@ void SdlRendererBackend::draw(const Renderer& list, const Viewport& vp, int targ
             SDL_RenderSetClipRect(_renderer, &whole);
             _clip = raster::ClipBox{0, 0, targetWidth, targetHeight};
         }
-        SDL_Texture* texture = batch.texture ? textureFor(batch.texture) : nullptr;
-        if (batch.texture && !texture) continue;
-        _opaqueBatch = texture && _textures[batch.texture].opaque;
+        const Uploaded* uploaded = batch.texture ? textureFor(batch.texture) : nullptr;
+        if (batch.texture && !uploaded) continue;
+        SDL_Texture* texture = uploaded ? uploaded->texture : nullptr;
+        _opaqueBatch = uploaded && uploaded->opaque;
         const int tw = texture ? batch.texture->getPixelsWide() : 0;
         const int th = texture ? batch.texture->getPixelsHigh() : 0;
         const TriangleSlicer slicer(float(targetWidth), float(targetHeight), tw, th, _snapToPixels);

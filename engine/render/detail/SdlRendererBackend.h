@@ -47,7 +47,8 @@ class SdlRendererBackend : public RenderBackend {
         int width, height;
         bool opaque;  // no texel lets the target show through
     };
-    SDL_Texture* textureFor(const Texture2D* texture);
+    // The texture uploaded (again when its pixels changed); nullptr when SDL refuses it.
+    const Uploaded* textureFor(const Texture2D* texture);
     // Reserved storage of that size, else a new texture; nullptr (logged) when SDL refuses.
     SDL_Texture* newTexture(int width, int height);
     SDL_Texture* createTexture(int width, int height);
