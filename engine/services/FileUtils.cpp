@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/services/Log.h"
 
@@ -101,7 +102,11 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     paths.push_back(getWritablePath());
     for (const auto& dir : paths) {
         std::string candidate = dir + name;
-        if (isRegularFile(candidate)) return candidate;
+        // Absolute, so the path found means the same file when it is handed back in.
+        if (isRegularFile(candidate))
+            return isAbsolute(candidate)
+                       ? candidate
+                       : std::filesystem::absolute(candidate).lexically_normal().string();
     }
     return "";
 }

@@ -21,7 +21,8 @@ class FileUtils {
     void addSearchPath(const std::string& path, bool front = false);
     std::vector<std::string> getSearchPaths() const;
 
-    // The first existing file for `name` in the search paths, or "" when there is none.
+    // The first existing file for `name` in the search paths, or "" when there is none; an
+    // absolute path, even for a search path given relative to the working folder.
     // An absolute `name` is returned when it exists.
     std::string fullPathForFilename(const std::string& name) const;
 

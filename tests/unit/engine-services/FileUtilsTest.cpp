@@ -66,6 +66,19 @@ TEST_F(FileUtilsTest, LooksUpSearchPathsInOrderThenTheWritableFolder) {
     EXPECT_TRUE(files.getDataFromFile("missing.png").empty());
 }
 
+// A search path given relative to the working folder (a relative ZARNOVI_RESOURCES) still finds
+// its files, and the full path it gives reads them again: fonts are read through it.
+TEST_F(FileUtilsTest, ARelativeSearchPathGivesAFullPathThatReadsItsFile) {
+    ASSERT_TRUE(files.writeStringAtomically(resources.path() + "fonts/face.ttf", "glyphs"));
+    const std::string relative =
+        std::filesystem::relative(resources.path(), std::filesystem::current_path()).string();
+    ASSERT_NE(relative.front(), '/');
+    files.setSearchPaths({relative});
+    const std::string full = files.fullPathForFilename("fonts/face.ttf");
+    EXPECT_EQ(full, resources.path() + "fonts/face.ttf");
+    EXPECT_EQ(files.getStringFromFile(full), "glyphs");
+}
+
 TEST_F(FileUtilsTest, AtomicWriteReplacesWholeAndLeavesNoTemporaries) {
     std::vector<uint8_t> bytes(300000);
     for (size_t i = 0; i < bytes.size(); ++i)
